@@ -1,0 +1,36 @@
+// The lit liquid surface inside the grid: per cell, the crossings on its twelve edges with
+// their smoothed normals, drawn as one polygon around the cell's normal.
+#include "surface/CellEdges.h"
+#include "view/FluidView.h"
+
+#include <GL/gl.h>
+
+void CFluidView::DrawInteriorCells()
+{
+    // Drawn in the colour the wall caps left, through colour material.
+    glEnable(GL_LIGHTING);
+
+    const std::uint8_t* const flags[3] = {m_hasCrossX, m_hasCrossY, m_hasCrossZ};
+    const Float3* const crossings[3] = {m_crossX, m_crossY, m_crossZ};
+    const Float3* const crossNormals[3] = {m_crossNormalX, m_crossNormalY, m_crossNormalZ};
+
+    Float3 points[CELL_EDGE_COUNT];
+    Float3 normals[CELL_EDGE_COUNT];
+    for (int z = 0; z < GRID_NZ - 1; ++z) {
+        for (int y = 0; y < GRID_NY - 1; ++y) {
+            for (int x = 0; x < GRID_NX - 1; ++x) {
+                const int n = NodeIndex(x, y, z);
+                int count = 0;
+                for (const CellEdge& edge : CELL_EDGES) {
+                    const int k = n + edge.offset;
+                    if (flags[edge.axis][k]) {
+                        points[count] = crossings[edge.axis][k];
+                        normals[count] = crossNormals[edge.axis][k];
+                        ++count;
+                    }
+                }
+                DrawCellPolygon(points, normals, m_nodeNormal[n], count);
+            }
+        }
+    }
+}
