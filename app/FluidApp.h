@@ -1,0 +1,25 @@
+// The application object: start-up and the idle-driven animation.
+#pragma once
+
+#include "framework/Afx.h"
+
+class CFluidView;
+
+class CFluidApp : public CWinApp {
+public:
+    CFluidApp();
+    ~CFluidApp() override;
+
+    BOOL InitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
+
+    afx_msg void OnAppAbout();
+
+    // The view to tick; set by the view as its window is created.
+    CFluidView* m_pView = nullptr;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CFluidApp theApp;

@@ -1,0 +1,131 @@
+// The program's resources: the main menu, the about box, the strings, the icon and the
+// version block, all in Japanese (language 0x0411).
+#include "app/ResourceIds.h"
+#include "framework/Afx.h"
+#include "framework/Resources.h"
+
+namespace {
+
+const AfxMenuItem kFileItems[] = {
+    {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT},
+};
+const AfxMenuItem kHelpItems[] = {
+    {"Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
+};
+const AfxMenuPopup kMainMenuPopups[] = {
+    {"ﾌｧｲﾙ(&F)", kFileItems, 1},
+    {"ﾍﾙﾌﾟ(&H)", kHelpItems, 1},
+};
+const AfxMenuResource kMenus[] = {
+    {IDR_MAINFRAME, kMainMenuPopups, 2},
+};
+
+const AfxDialogControl kAboutControls[] = {
+    {AfxControlKind::StaticIcon, -1, nullptr, IDR_MAINFRAME, 11, 17, 20, 20, SS_ICON},
+    {AfxControlKind::StaticText, -1, "Aquabox Version 1.0", 0, 40, 10, 119, 8, SS_LEFT | SS_NOPREFIX | WS_GROUP},
+    {AfxControlKind::StaticText, -1, "Copyright (C) 2026 Aquabox developers", 0, 40, 25, 119, 8, SS_LEFT | WS_GROUP},
+    {AfxControlKind::PushButton, IDOK, "OK", 0, 178, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+};
+const AfxDialogResource kDialogs[] = {
+    {IDD_ABOUTBOX, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0, 235, 55,
+     "Aquaboxのﾊﾞｰｼﾞｮﾝ情報", 9, "ＭＳ Ｐゴシック", kAboutControls, 4},
+};
+
+const AfxStringResource kStrings[] = {
+    {IDR_MAINFRAME, "Aquabox"},
+    {AFX_IDS_APP_TITLE, "Aquabox"},
+};
+
+// The sixteen standard colours.
+const std::uint32_t kIconPalette[16] = {
+    0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+    0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+};
+
+// A glass box, half full, the surface tilted as the liquid sloshes.
+const char* const kIcon32[32] = {
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    "................................",
+    ".888888888888888888888888888888.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000000000000008.",
+    ".800000000000000000009999999008.",
+    ".800000000000000000999999999998.",
+    ".800000000000000099999911199998.",
+    ".890000000000099999911111111198.",
+    ".899900000009999991111111111118.",
+    ".899999999999991111111111111118.",
+    ".811999999999111111111111111118.",
+    ".811111999111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".811111111111111111111111111118.",
+    ".888888888888888888888888888888.",
+    "................................",
+};
+const char* const kIcon16[16] = {
+    "................",
+    "................",
+    "................",
+    ".88888888888888.",
+    ".80000000000008.",
+    ".80000000000008.",
+    ".80000000000008.",
+    ".80000000009998.",
+    ".80000000999998.",
+    ".89000999911118.",
+    ".89999911111118.",
+    ".81111111111118.",
+    ".81111111111118.",
+    ".81111111111118.",
+    ".88888888888888.",
+    "................",
+};
+
+const AfxIconImage kIconImages[] = {
+    {32, 32, kIconPalette, kIcon32},
+    {16, 16, kIconPalette, kIcon16},
+};
+const AfxIconResource kIcons[] = {
+    {IDR_MAINFRAME, kIconImages, 2},
+};
+
+const AfxVersionString kVersionStrings[] = {
+    {"CompanyName", ""},
+    {"FileDescription", "Aquabox MFC ｱﾌﾟﾘｹｰｼｮﾝ"},
+    {"FileVersion", "1, 0, 0, 1"},
+    {"InternalName", "Aquabox"},
+    {"LegalCopyright", "Copyright (C) 2026"},
+    {"LegalTrademarks", ""},
+    {"OriginalFilename", "Aquabox.EXE"},
+    {"ProductName", "Aquabox ｱﾌﾟﾘｹｰｼｮﾝ"},
+    {"ProductVersion", "1, 0, 0, 1"},
+};
+const AfxVersionResource kVersion = {
+    {1, 0, 0, 1}, {1, 0, 0, 1}, 0x0411, 1200, kVersionStrings, sizeof kVersionStrings / sizeof kVersionStrings[0],
+};
+
+const AfxResourceTable kResources = {
+    kMenus, 1, kDialogs, 1, kStrings, 2, kIcons, 1, &kVersion,
+};
+
+} // namespace
+
+const AfxResourceTable& AfxGetResourceTable()
+{
+    return kResources;
+}

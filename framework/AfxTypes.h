@@ -1,0 +1,156 @@
+// Basic types, geometry and window constants of the framework layer.
+// Only what the application code names is declared here.
+#pragma once
+
+#include <cstdint>
+
+using BOOL = int;
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using DWORD = std::uint32_t;
+using UINT = unsigned int;
+using LONG = std::int32_t;
+using SHORT = std::int16_t;
+using INT_PTR = std::intptr_t;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using LPCTSTR = const char*;
+
+constexpr BOOL TRUE = 1;
+constexpr BOOL FALSE = 0;
+
+// Opaque handles; each backend gives them its own meaning.
+struct HWND__;
+using HWND = HWND__*;
+struct HDC__;
+using HDC = HDC__*;
+struct HGLRC__;
+using HGLRC = HGLRC__*;
+struct HCURSOR__;
+using HCURSOR = HCURSOR__*;
+struct HBRUSH__;
+using HBRUSH = HBRUSH__*;
+struct HICON__;
+using HICON = HICON__*;
+struct HMENU__;
+using HMENU = HMENU__*;
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    CPoint() = default;
+    CPoint(int px, int py) : x(px), y(py) {}
+};
+
+struct RECT {
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
+};
+
+struct CRect : RECT {
+    CRect() = default;
+    CRect(LONG l, LONG t, LONG r, LONG b) { left = l; top = t; right = r; bottom = b; }
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+struct CREATESTRUCT {
+    void* lpCreateParams = nullptr;
+    HMENU hMenu = nullptr;
+    HWND hwndParent = nullptr;
+    int cy = 0;
+    int cx = 0;
+    int y = 0;
+    int x = 0;
+    LONG style = 0;
+    LPCTSTR lpszName = nullptr;
+    LPCTSTR lpszClass = nullptr;
+    DWORD dwExStyle = 0;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+// Window styles.
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
+
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+constexpr DWORD AFX_WS_DEFAULT_VIEW = WS_CHILD | WS_VISIBLE | WS_BORDER;
+constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+
+// Dialog and control styles.
+constexpr DWORD DS_SETFONT = 0x40;
+constexpr DWORD DS_MODALFRAME = 0x80;
+constexpr DWORD SS_LEFT = 0x00;
+constexpr DWORD SS_ICON = 0x03;
+constexpr DWORD SS_NOPREFIX = 0x80;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x01;
+
+// Window class styles, cursor and colours.
+constexpr UINT CS_VREDRAW = 0x0001;
+constexpr UINT CS_HREDRAW = 0x0002;
+constexpr UINT CS_DBLCLKS = 0x0008;
+constexpr int COLOR_WINDOW = 5;
+constexpr int IDC_ARROW = 32512;
+
+// Position left to the window system.
+constexpr int CW_USEDEFAULT = INT32_MIN;
+
+// ShowWindow commands and WM_SIZE types.
+constexpr int SW_SHOW = 5;
+constexpr UINT SIZE_RESTORED = 0;
+constexpr UINT SIZE_MINIMIZED = 1;
+constexpr UINT SIZE_MAXIMIZED = 2;
+
+// Dialog results and message box types.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr UINT MB_OK = 0x00000000;
+constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
+
+// Framework command identifiers.
+constexpr UINT ID_APP_ABOUT = 57664;
+constexpr UINT ID_APP_EXIT = 57665;
+constexpr UINT AFX_IDS_APP_TITLE = 57344;
+
+// Messages.
+constexpr UINT WM_CREATE = 0x0001;
+constexpr UINT WM_DESTROY = 0x0002;
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_SETFOCUS = 0x0007;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_ERASEBKGND = 0x0014;
+constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+
+// Mouse key flags carried in wParam of the mouse messages.
+constexpr UINT MK_LBUTTON = 0x0001;
+
+// Two signed 32-bit values in one LPARAM (client coordinates, sizes).
+inline LPARAM AfxPackPair(int lo, int hi)
+{
+    return static_cast<LPARAM>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(lo)) |
+                               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hi)) << 32));
+}
+inline int AfxPairLo(LPARAM v) { return static_cast<std::int32_t>(static_cast<std::uint64_t>(v) & 0xFFFFFFFFu); }
+inline int AfxPairHi(LPARAM v) { return static_cast<std::int32_t>(static_cast<std::uint64_t>(v) >> 32); }

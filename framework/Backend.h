@@ -1,0 +1,35 @@
+// The contract between the backend-neutral framework code (framework/*.cpp) and a
+// backend. Each backend implements every function declared here, together with the
+// system and drawing services of System.h and Gdi.h (all but crt::rand). Application
+// code never includes this header.
+#pragma once
+
+#include "Afx.h"
+#include "Resources.h"
+
+// Creates the native window of pWnd: a top-level window when cs.hwndParent is null, else
+// a child of it. WM_CREATE is sent by the caller once the handle is known; the backend
+// reports the window's client size with WM_SIZE whenever it changes, the first time once
+// the window has a size.
+HWND AfxBackendCreateWindow(CWnd* pWnd, const CREATESTRUCT& cs, UINT nID);
+void AfxBackendDestroyWindow(HWND hWnd);
+void AfxBackendShowWindow(HWND hWnd, int nCmdShow);
+void AfxBackendUpdateWindow(HWND hWnd);
+void AfxBackendSetFocus(HWND hWnd);
+void AfxBackendGetClientRect(HWND hWnd, RECT* lpRect);
+// Places a child window in its parent's client area (client coordinates of the parent).
+void AfxBackendMoveWindow(HWND hWnd, const RECT& rect);
+
+// Gives a frame its menu and icon; menu commands arrive at the frame as WM_COMMAND.
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon);
+
+// Runs the dialog of the template modally and returns the id of the button that ended it.
+INT_PTR AfxBackendDoModal(CDialog* pDialog, const AfxDialogResource& tmpl);
+int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
+
+// The main window is being destroyed: the message loop ends and no idle call follows.
+void AfxBackendPostQuit(int nExitCode);
+
+// The client-area device context of a window, or null when it has none.
+HDC AfxBackendGetDC(HWND hWnd);
+void AfxBackendReleaseDC(HWND hWnd, HDC hDC);

@@ -1,0 +1,101 @@
+// Resource look-ups, registered window classes, cursors and the random source.
+#include "Afx.h"
+#include "Resources.h"
+#include "System.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+template <typename T>
+const T* FindById(const T* items, std::size_t count, UINT id)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (items[i].id == id)
+            return &items[i];
+    }
+    return nullptr;
+}
+
+struct RegisteredClass {
+    AfxWndClass attributes;
+    char name[64];
+};
+
+std::array<RegisteredClass, 8> g_classes{};
+std::size_t g_classCount = 0;
+
+std::uint32_t g_randState = 1;
+
+} // namespace
+
+const AfxMenuResource* AfxFindMenu(UINT id)
+{
+    const AfxResourceTable& t = AfxGetResourceTable();
+    return FindById(t.menus, t.menuCount, id);
+}
+
+const AfxDialogResource* AfxFindDialog(UINT id)
+{
+    const AfxResourceTable& t = AfxGetResourceTable();
+    return FindById(t.dialogs, t.dialogCount, id);
+}
+
+const AfxIconResource* AfxFindIcon(UINT id)
+{
+    const AfxResourceTable& t = AfxGetResourceTable();
+    return FindById(t.icons, t.iconCount, id);
+}
+
+LPCTSTR AfxLoadString(UINT id)
+{
+    const AfxResourceTable& t = AfxGetResourceTable();
+    const AfxStringResource* s = FindById(t.strings, t.stringCount, id);
+    return s != nullptr ? s->text : nullptr;
+}
+
+void AfxWinInit()
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && pApp->m_pszAppName == nullptr)
+        pApp->m_pszAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+}
+
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+{
+    for (std::size_t i = 0; i < g_classCount; ++i) {
+        const AfxWndClass& a = g_classes[i].attributes;
+        if (a.nClassStyle == nClassStyle && a.hCursor == hCursor && a.hbrBackground == hbrBackground &&
+            a.hIcon == hIcon)
+            return g_classes[i].name;
+    }
+    if (g_classCount == g_classes.size())
+        AfxThrowResourceException();
+    RegisteredClass& c = g_classes[g_classCount];
+    c.attributes = {nClassStyle, hCursor, hbrBackground, hIcon};
+    std::snprintf(c.name, sizeof c.name, "Afx:%zu:%x", g_classCount, nClassStyle);
+    ++g_classCount;
+    return c.name;
+}
+
+const AfxWndClass* AfxLookupWndClass(LPCTSTR lpszClassName)
+{
+    for (std::size_t i = 0; i < g_classCount; ++i) {
+        if (lpszClassName == g_classes[i].name)
+            return &g_classes[i].attributes;
+    }
+    return nullptr;
+}
+
+// Cursors are named by their id; backends map the id to their own cursor.
+HCURSOR LoadCursor(void*, int idCursor)
+{
+    return reinterpret_cast<HCURSOR>(static_cast<std::intptr_t>(idCursor));
+}
+
+int crt::rand()
+{
+    g_randState = g_randState * 214013u + 2531011u;
+    return static_cast<int>((g_randState >> 16) & 0x7FFFu);
+}

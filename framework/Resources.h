@@ -1,0 +1,103 @@
+// Resource data: menus, dialog templates, strings, icons and the version block. The
+// application defines the table (AfxGetResourceTable); the framework and the backends
+// look resources up by id.
+#pragma once
+
+#include "AfxTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+struct AfxMenuItem {
+    LPCTSTR text; // with & before the mnemonic
+    UINT id;
+};
+
+struct AfxMenuPopup {
+    LPCTSTR text;
+    const AfxMenuItem* items;
+    std::size_t count;
+};
+
+struct AfxMenuResource {
+    UINT id;
+    const AfxMenuPopup* popups;
+    std::size_t count;
+};
+
+enum class AfxControlKind { StaticIcon, StaticText, PushButton };
+
+struct AfxDialogControl {
+    AfxControlKind kind;
+    int id;       // -1 for static controls
+    LPCTSTR text; // null for an icon
+    UINT iconId;  // for StaticIcon
+    int x, y, cx, cy; // dialog units
+    DWORD style;  // besides WS_CHILD | WS_VISIBLE
+};
+
+struct AfxDialogResource {
+    UINT id;
+    DWORD style;
+    int x, y, cx, cy; // dialog units
+    LPCTSTR caption;
+    int pointSize;
+    LPCTSTR faceName;
+    const AfxDialogControl* controls;
+    std::size_t count;
+};
+
+struct AfxStringResource {
+    UINT id;
+    LPCTSTR text;
+};
+
+// One image of an icon at 16 colours: rows top down, one character per pixel, a hex digit
+// for a palette index or '.' for a transparent pixel.
+struct AfxIconImage {
+    int width;
+    int height;
+    const std::uint32_t* palette; // 16 entries, 0xRRGGBB
+    const char* const* rows;
+};
+
+struct AfxIconResource {
+    UINT id;
+    const AfxIconImage* images;
+    std::size_t count;
+};
+
+struct AfxVersionString {
+    LPCTSTR key;
+    LPCTSTR value;
+};
+
+struct AfxVersionResource {
+    WORD fileVersion[4];
+    WORD productVersion[4];
+    WORD language;
+    WORD codePage;
+    const AfxVersionString* strings;
+    std::size_t count;
+};
+
+struct AfxResourceTable {
+    const AfxMenuResource* menus;
+    std::size_t menuCount;
+    const AfxDialogResource* dialogs;
+    std::size_t dialogCount;
+    const AfxStringResource* strings;
+    std::size_t stringCount;
+    const AfxIconResource* icons;
+    std::size_t iconCount;
+    const AfxVersionResource* version;
+};
+
+// Defined by the application.
+const AfxResourceTable& AfxGetResourceTable();
+
+const AfxMenuResource* AfxFindMenu(UINT id);
+const AfxDialogResource* AfxFindDialog(UINT id);
+const AfxIconResource* AfxFindIcon(UINT id);
+// The string of the id, or null.
+LPCTSTR AfxLoadString(UINT id);

@@ -1,0 +1,25 @@
+// System services: the millisecond clock, sleeping, the asynchronous key state and the
+// C runtime's random source.
+#pragma once
+
+#include "AfxTypes.h"
+
+// Milliseconds since an arbitrary start, wrapping around at 2^32.
+DWORD GetTickCount();
+void Sleep(DWORD dwMilliseconds);
+
+// Bit 15 set while the key is held down.
+SHORT GetAsyncKeyState(int vKey);
+
+constexpr int VK_PRIOR = 0x21;
+constexpr int VK_NEXT = 0x22;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
+
+namespace crt {
+// The C runtime's generator: a 32-bit state starting at 1, never seeded, one sequence per
+// process. Returns 0..32767.
+int rand();
+}

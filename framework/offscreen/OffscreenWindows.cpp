@@ -1,0 +1,198 @@
+// Offscreen backend: windows, the message loop, dialogs and message boxes, without any
+// display.
+//
+// Provides: top-level and child windows with a client size (the main frame's client area
+// is the size given to Start; children are laid out by the frame), WM_SIZE on every size
+// change, menu commands, modal dialogs that are reported and closed with OK at once,
+// message boxes that print their text on stderr, the idle loop with a rising idle count,
+// and the quit at the end of the main window.
+// Leaves out: painting, focus (recorded only), cursors, window positions, icons and menus
+// beyond their commands.
+#include "framework/Backend.h"
+#include "framework/offscreen/Offscreen.h"
+#include "framework/offscreen/OffscreenInternal.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+std::array<HWND__, 16> g_windows;
+int g_frameWidth = 0;
+int g_frameHeight = 0;
+bool g_quit = false;
+int g_exitCode = 0;
+LONG g_idleCount = 0;
+offscreen::EventSink g_sink = nullptr;
+
+CWnd* View()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != nullptr ? pMain->GetDlgItem(AFX_IDW_PANE_FIRST) : nullptr;
+}
+
+void SetClientSize(HWND hWnd, int cx, int cy)
+{
+    hWnd->clientWidth = cx;
+    hWnd->clientHeight = cy;
+    offscreen::detail::ResizeBuffers(hWnd);
+    const UINT type = cx == 0 && cy == 0 ? SIZE_MINIMIZED : SIZE_RESTORED;
+    hWnd->owner->SendMessage(WM_SIZE, type, AfxPackPair(cx, cy));
+}
+
+} // namespace
+
+void offscreen::detail::ReportEvent(const char* what, const char* text)
+{
+    if (g_sink != nullptr)
+        g_sink(what, text);
+}
+
+HWND AfxBackendCreateWindow(CWnd* pWnd, const CREATESTRUCT& cs, UINT)
+{
+    for (HWND__& w : g_windows) {
+        if (!w.inUse) {
+            w = HWND__{};
+            w.inUse = true;
+            w.owner = pWnd;
+            w.parent = cs.hwndParent;
+            w.visible = (static_cast<DWORD>(cs.style) & WS_VISIBLE) != 0;
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+void AfxBackendDestroyWindow(HWND hWnd)
+{
+    *hWnd = HWND__{};
+}
+
+void AfxBackendShowWindow(HWND hWnd, int)
+{
+    hWnd->visible = true;
+    // A top-level window gets its client size once it is shown.
+    if (hWnd->parent == nullptr && hWnd->clientWidth == 0)
+        SetClientSize(hWnd, g_frameWidth, g_frameHeight);
+}
+
+void AfxBackendUpdateWindow(HWND)
+{
+}
+
+void AfxBackendSetFocus(HWND)
+{
+}
+
+void AfxBackendGetClientRect(HWND hWnd, RECT* lpRect)
+{
+    *lpRect = CRect(0, 0, hWnd->clientWidth, hWnd->clientHeight);
+}
+
+void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
+{
+    const int cx = rect.right - rect.left;
+    const int cy = rect.bottom - rect.top;
+    if (cx != hWnd->clientWidth || cy != hWnd->clientHeight)
+        SetClientSize(hWnd, cx, cy);
+}
+
+void AfxBackendSetFrameResources(HWND, const AfxMenuResource*, const AfxIconResource*)
+{
+}
+
+INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
+{
+    offscreen::detail::ReportEvent("dialog", tmpl.caption);
+    return IDOK;
+}
+
+// The text alone is the offscreen form of the box; the caption is the program's name.
+int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR, UINT)
+{
+    offscreen::detail::ReportEvent("message box", lpszText);
+    std::fprintf(stderr, "%s\n", lpszText);
+    std::fflush(stderr);
+    return IDOK;
+}
+
+void AfxBackendPostQuit(int nExitCode)
+{
+    g_quit = true;
+    g_exitCode = nExitCode;
+}
+
+// ---- The driver ------------------------------------------------------------------------
+
+bool offscreen::Start(int width, int height)
+{
+    g_frameWidth = width;
+    g_frameHeight = height;
+    g_quit = false;
+    g_idleCount = 0;
+    AfxWinInit();
+    CWinApp* pApp = AfxGetApp();
+    return pApp != nullptr && pApp->InitInstance() && AfxGetMainWnd() != nullptr;
+}
+
+bool offscreen::Idle()
+{
+    if (g_quit)
+        return false;
+    return AfxGetApp()->OnIdle(g_idleCount++) != FALSE;
+}
+
+bool offscreen::RunFrame()
+{
+    const std::uint64_t before = FramesPresented();
+    while (FramesPresented() == before) {
+        if (!Idle())
+            return false;
+    }
+    return true;
+}
+
+void offscreen::Close()
+{
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->SendMessage(WM_CLOSE);
+    g_idleCount = 0;
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->ExitInstance();
+}
+
+bool offscreen::HasQuit()
+{
+    return g_quit;
+}
+
+int offscreen::ExitCode()
+{
+    return g_exitCode;
+}
+
+void offscreen::SendMouse(UINT message, int x, int y)
+{
+    g_idleCount = 0;
+    if (CWnd* pView = View())
+        pView->SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, AfxPackPair(x, y));
+}
+
+void offscreen::ResizeView(int cx, int cy)
+{
+    g_idleCount = 0;
+    if (CWnd* pView = View())
+        SetClientSize(pView->m_hWnd, cx, cy);
+}
+
+void offscreen::SendCommand(UINT id)
+{
+    g_idleCount = 0;
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->SendMessage(WM_COMMAND, id);
+}
+
+void offscreen::SetEventSink(EventSink sink)
+{
+    g_sink = sink;
+}

@@ -1,0 +1,45 @@
+#include "PngWriter.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+bool WritePng(const offscreen::Image& image, const std::string& path, std::string& error)
+{
+    error = "cannot write " + path;
+    if (image.rgba == nullptr || image.width <= 0 || image.height <= 0)
+        return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
+    // The window shows no alpha: the picture is written as RGB, the bottom row last.
+    std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
+    bool ok = info != nullptr;
+    if (ok && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, f);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                     PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = image.height - 1; y >= 0; --y) {
+            const std::uint8_t* src = image.rgba + static_cast<std::size_t>(y) * image.width * 4;
+            for (int x = 0; x < image.width; ++x) {
+                row[x * 3 + 0] = src[x * 4 + 0];
+                row[x * 3 + 1] = src[x * 4 + 1];
+                row[x * 3 + 2] = src[x * 4 + 2];
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+    } else {
+        ok = false;
+    }
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(f) != 0)
+        ok = false;
+    if (ok)
+        error.clear();
+    return ok;
+}

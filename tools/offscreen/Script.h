@@ -1,0 +1,24 @@
+// Scripted user input for the offscreen runner: one event per line,
+//   <frame> key <Left|Right|Up|Down|PageUp|PageDown|W|S> <down|up>
+//   <frame> lbuttondown|lbuttonup|mousemove X Y
+//   <frame> size CX CY
+//   <frame> command about|exit
+// Blank lines and lines starting with # are ignored. Frame numbers start at 1 and never
+// decrease; the events of frame F are delivered before frame F runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class ScriptAction { Key, LButtonDown, LButtonUp, MouseMove, Size, CommandAbout, CommandExit };
+
+struct ScriptEvent {
+    std::uint64_t frame;
+    ScriptAction action;
+    int a; // virtual key, x or cx
+    int b; // 1 for down / 0 for up, y or cy
+};
+
+// Parses the script text; on failure returns false and sets error to "LINE: what is wrong".
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -1,0 +1,55 @@
+// The view's construction and its window aspects: creation, size tracking, background.
+#include "view/FluidView.h"
+
+#include "app/FluidApp.h"
+
+BEGIN_MESSAGE_MAP(CFluidView, CWnd)
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+END_MESSAGE_MAP()
+
+// Camera and iso level take their defaults; everything else starts zero, which the first
+// frame's particle step and the never-written last grid layers rely on.
+CFluidView::CFluidView()
+    : m_hglrc(nullptr), m_glInitPending(0), m_cx(0), m_cy(0), m_azimuth(DEFAULT_AZIMUTH),
+      m_polar(DEFAULT_POLAR), m_distance(DEFAULT_DISTANCE), m_isoLevel(DEFAULT_ISO_LEVEL), m_density{},
+      m_nodePos{}, m_crossX{}, m_crossY{}, m_crossZ{}, m_crossNormalX{}, m_crossNormalY{},
+      m_crossNormalZ{}, m_nodeNormal{}, m_hasCrossX{}, m_hasCrossY{}, m_hasCrossZ{}, m_pos{},
+      m_prevPos{}, m_vel{}, m_boxMax{}, m_boxMin{}, m_dragging(0), m_lastMouseX(0), m_lastMouseY(0)
+{
+}
+
+CFluidView::~CFluidView() = default;
+
+BOOL CFluidView::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.dwExStyle |= WS_EX_CLIENTEDGE;
+    cs.style &= ~static_cast<LONG>(WS_BORDER);
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(nullptr, IDC_ARROW),
+                                       AfxBrushFromColor(COLOR_WINDOW + 1), nullptr);
+    // The application ticks the view from here on; the first tick creates the context.
+    static_cast<CFluidApp*>(AfxGetApp())->m_pView = this;
+    m_glInitPending = 1;
+    return TRUE;
+}
+
+// A minimised window reports a zero size; the last real size stays for the projection.
+void CFluidView::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (cx != 0 && cy != 0) {
+        m_cx = cx;
+        m_cy = cy;
+    }
+}
+
+// The picture is renewed by the next frame; erasing would only make it flicker.
+BOOL CFluidView::OnEraseBkgnd(CDC*)
+{
+    return FALSE;
+}
