@@ -8,9 +8,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
+
+// Counts the program's own heap allocations (the GL driver's are its business).
+static long g_allocations = 0;
+
+void* operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void* p = std::malloc(size != 0 ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -104,6 +127,16 @@ TEST_F(FrameCycleTest, FramesStartMoreThanThirtyMillisecondsApart)
             EXPECT_EQ(GetTickCount(), c.now + 1) << "the idle call sleeps 1 ms";
         }
     }
+}
+
+TEST_F(FrameCycleTest, FramesAllocateNothing)
+{
+    offscreen::SetKeyDown(VK_LEFT, true);
+    const long before = g_allocations;
+    for (int frame = 0; frame < 5; ++frame)
+        ASSERT_TRUE(offscreen::RunFrame());
+    EXPECT_EQ(g_allocations, before);
+    offscreen::SetKeyDown(VK_LEFT, false);
 }
 
 TEST_F(FrameCycleTest, AHeldKeyActsOncePerFrame)

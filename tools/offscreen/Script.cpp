@@ -68,9 +68,9 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
         long long a = 0;
         long long b = 0;
         const long long lo = size ? 0 : INT_MIN;
-        const long long hi = size ? 16384 : INT_MAX;
+        const long long hi = size ? 8192 : INT_MAX;
         if (!ParseInt(w[2], lo, hi, a) || !ParseInt(w[3], lo, hi, b))
-            return size ? "size needs two whole numbers from 0 to 16384" : "coordinates must be whole numbers";
+            return size ? "size needs two whole numbers from 0 to 8192" : "coordinates must be whole numbers";
         ev.action = size ? ScriptAction::Size
                   : what == "lbuttondown" ? ScriptAction::LButtonDown
                   : what == "lbuttonup"   ? ScriptAction::LButtonUp

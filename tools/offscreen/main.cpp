@@ -59,7 +59,7 @@ bool ParseSize(const std::string& text, int& width, int& height)
         if (s.empty() || s.size() > 5 || s.find_first_not_of("0123456789") != std::string::npos)
             return false;
         out = std::stoi(s);
-        return out >= 1 && out <= 16384;
+        return out >= 1 && out <= 8192;
     };
     return number(w, width) && number(h, height);
 }
@@ -177,7 +177,7 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events)
     for (std::uint64_t frame = 1; frame <= opt.frames; ++frame) {
         while (next < events.size() && events[next].frame == frame) {
             const ScriptEvent& ev = events[next++];
-            if (ev.action == ScriptAction::CommandExit && !opt.dumpDir.empty() && ran > 0) {
+            if (ev.action == ScriptAction::CommandExit && !opt.dumpDir.empty()) {
                 std::string error;
                 if (!DumpState(*View(), opt.dumpDir, error))
                     return std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str()), 1;
@@ -234,7 +234,7 @@ int main(int argc, char** argv)
     }
 
     if (!ParseSize(size, opt.width, opt.height))
-        Fail("--size must be WxH with whole numbers from 1 to 16384, not '" + size + "'");
+        Fail("--size must be WxH with whole numbers from 1 to 8192, not '" + size + "'");
     if (!pngEvery.empty()) {
         const std::string& k = pngEvery[0];
         if (k.empty() || k.size() > 9 || k.find_first_not_of("0123456789") != std::string::npos || std::stoul(k) == 0)
