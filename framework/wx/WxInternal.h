@@ -1,0 +1,66 @@
+// What the desktop backend's files share: the native side of a window and the state of
+// the message loop.
+#pragma once
+
+#include "framework/Afx.h"
+#include "framework/Resources.h"
+
+#include <wx/iconbndl.h>
+#include <wx/image.h>
+#include <wx/window.h>
+
+#include <vector>
+
+class wxGLCanvas;
+
+struct HDC__ {
+    HWND__* window;
+};
+
+struct HWND__ {
+    // The frame, or a child: a plain window until it is given a pixel format, then the GL
+    // canvas that replaced it.
+    wxWindow* window = nullptr;
+    wxGLCanvas* canvas = nullptr;
+    wxEvtHandler* events = nullptr;
+    bool topLevel = false;
+    bool doubleClicks = false; // CS_DBLCLKS: a second press arrives as WM_LBUTTONDBLCLK
+    long wxStyle = 0;
+    int pixelFormat = 0;
+    HDC__ dc{};
+    // A frame's menu commands; the toolkit's id of item i is kFirstMenuId + i, since
+    // the framework's command ids lie outside the range the toolkit accepts.
+    std::vector<UINT> menuCommands;
+};
+
+namespace wxbackend {
+
+constexpr int kFirstMenuId = wxID_HIGHEST + 1;
+
+// Ticks stop while a modal dialog, a message box or a menu is open.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+void EnterModal();
+void LeaveModal();
+
+// Puts a new native window in place of the child's plain one, with its place, size,
+// border and event handling.
+void ReplaceChildWindow(HWND hWnd, wxWindow* replacement);
+
+// The main frame's native window, the owner of dialogs and message boxes; null when gone.
+wxWindow* MainWindow();
+
+wxImage IconImage(const AfxIconImage& image);
+wxIconBundle IconBundle(const AfxIconResource& icon);
+
+inline wxString FromUtf8(LPCTSTR text)
+{
+    return text != nullptr ? wxString::FromUTF8(text) : wxString();
+}
+
+} // namespace wxbackend

@@ -1,0 +1,322 @@
+// Desktop backend: windows on wxWidgets (GTK 3).
+//
+// Provides: top-level frames (title, outer size, menu with mnemonics, icon bundle) and
+// child windows (border styles, arrow cursor); WM_SIZE with the client size to frames and
+// children, WM_CLOSE for the close box (the toolkit's own close is vetoed), WM_COMMAND for
+// menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the left button
+// and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of a double
+// click where the window class asks for double clicks). A release or motion that the X
+// server's implicit grab delivers outside the window reaches it too.
+// Leaves out: the keyboard messages (keys are read with GetAsyncKeyState), the right and
+// middle buttons, the wheel, paint messages (pictures are renewed by the next frame),
+// class background brushes, and a modal loop while the frame is moved or sized (the
+// window manager does that without stopping the program).
+#include "framework/Backend.h"
+#include "framework/Gdi.h"
+#include "framework/wx/WxInternal.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+namespace {
+
+long FrameStyle(DWORD style)
+{
+    long s = 0;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        s |= wxCAPTION;
+    if (style & WS_SYSMENU)
+        s |= wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (style & WS_THICKFRAME)
+        s |= wxRESIZE_BORDER;
+    if (style & WS_MINIMIZEBOX)
+        s |= wxMINIMIZE_BOX;
+    if (style & WS_MAXIMIZEBOX)
+        s |= wxMAXIMIZE_BOX;
+    return s;
+}
+
+long ChildStyle(const CREATESTRUCT& cs, const AfxWndClass* wndClass)
+{
+    long s = wxBORDER_NONE;
+    if (cs.dwExStyle & WS_EX_CLIENTEDGE)
+        s = wxBORDER_SUNKEN;
+    else if (static_cast<DWORD>(cs.style) & WS_BORDER)
+        s = wxBORDER_SIMPLE;
+    if (wndClass != nullptr && (wndClass->nClassStyle & (CS_HREDRAW | CS_VREDRAW)) != 0)
+        s |= wxFULL_REPAINT_ON_RESIZE;
+    return s;
+}
+
+UINT SizeType(wxWindow* window)
+{
+    auto* tlw = dynamic_cast<wxTopLevelWindow*>(window);
+    if (tlw != nullptr && tlw->IsIconized())
+        return SIZE_MINIMIZED;
+    if (tlw != nullptr && tlw->IsMaximized())
+        return SIZE_MAXIMIZED;
+    return SIZE_RESTORED;
+}
+
+// Turns the native events of one window into the messages of its CWnd. Pushed onto the
+// window and removed before the window goes, so that no event reaches a destroyed CWnd.
+class WindowEvents : public wxEvtHandler {
+public:
+    explicit WindowEvents(HWND hWnd) : m_hWnd(hWnd)
+    {
+        Bind(wxEVT_SIZE, &WindowEvents::OnSize, this);
+        if (hWnd->topLevel) {
+            Bind(wxEVT_CLOSE_WINDOW, &WindowEvents::OnClose, this);
+            Bind(wxEVT_MENU, &WindowEvents::OnMenu, this);
+            Bind(wxEVT_MENU_OPEN, &WindowEvents::OnMenuOpen, this);
+            Bind(wxEVT_MENU_CLOSE, &WindowEvents::OnMenuClose, this);
+            Bind(wxEVT_ACTIVATE, &WindowEvents::OnActivate, this);
+            Bind(wxEVT_ICONIZE, &WindowEvents::OnIconize, this);
+        } else {
+            Bind(wxEVT_ERASE_BACKGROUND, &WindowEvents::OnEraseBackground, this);
+            Bind(wxEVT_LEFT_DOWN, &WindowEvents::OnMouse, this);
+            Bind(wxEVT_LEFT_UP, &WindowEvents::OnMouse, this);
+            Bind(wxEVT_LEFT_DCLICK, &WindowEvents::OnMouse, this);
+            Bind(wxEVT_MOTION, &WindowEvents::OnMouse, this);
+        }
+    }
+
+    // A window that goes while its menu is open must not leave the ticks stopped.
+    ~WindowEvents() override
+    {
+        if (m_menuOpen)
+            wxbackend::LeaveModal();
+    }
+
+private:
+    // The CWnd of the window, or null once the framework has let go of it.
+    CWnd* Owner() const { return CWnd::FromHandle(m_hWnd); }
+
+    void SendSize(CWnd* pWnd, UINT type)
+    {
+        const wxSize client = m_hWnd->window->GetClientSize();
+        pWnd->SendMessage(WM_SIZE, type, AfxPackPair(client.x, client.y));
+    }
+
+    void OnSize(wxSizeEvent&)
+    {
+        if (CWnd* pWnd = Owner())
+            SendSize(pWnd, SizeType(m_hWnd->window));
+    }
+
+    void OnIconize(wxIconizeEvent& event)
+    {
+        event.Skip();
+        CWnd* pWnd = Owner();
+        if (pWnd == nullptr)
+            return;
+        if (event.IsIconized())
+            pWnd->SendMessage(WM_SIZE, SIZE_MINIMIZED, AfxPackPair(0, 0));
+        else
+            SendSize(pWnd, SizeType(m_hWnd->window));
+    }
+
+    // The framework decides what closing means (DestroyWindow by default).
+    void OnClose(wxCloseEvent& event)
+    {
+        if (event.CanVeto())
+            event.Veto();
+        if (CWnd* pWnd = Owner())
+            pWnd->SendMessage(WM_CLOSE);
+    }
+
+    void OnMenu(wxCommandEvent& event)
+    {
+        const auto index = static_cast<std::size_t>(event.GetId() - wxbackend::kFirstMenuId);
+        if (index >= m_hWnd->menuCommands.size())
+            return;
+        if (CWnd* pWnd = Owner())
+            pWnd->SendMessage(WM_COMMAND, m_hWnd->menuCommands[index]);
+    }
+
+    void OnMenuOpen(wxMenuEvent& event)
+    {
+        event.Skip();
+        if (!m_menuOpen) {
+            m_menuOpen = true;
+            wxbackend::EnterModal();
+        }
+    }
+
+    void OnMenuClose(wxMenuEvent& event)
+    {
+        event.Skip();
+        if (m_menuOpen) {
+            m_menuOpen = false;
+            wxbackend::LeaveModal();
+        }
+    }
+
+    void OnActivate(wxActivateEvent& event)
+    {
+        event.Skip();
+        if (!event.GetActive())
+            return;
+        if (CWnd* pWnd = Owner())
+            pWnd->SendMessage(WM_SETFOCUS);
+    }
+
+    // Not skipped: the toolkit paints no background of its own over the picture.
+    void OnEraseBackground(wxEraseEvent&)
+    {
+        if (CWnd* pWnd = Owner()) {
+            CDC dc;
+            dc.m_hDC = AfxBackendGetDC(m_hWnd);
+            pWnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc));
+        }
+    }
+
+    void OnMouse(wxMouseEvent& event)
+    {
+        event.Skip();
+        CWnd* pWnd = Owner();
+        if (pWnd == nullptr)
+            return;
+        UINT message = WM_MOUSEMOVE;
+        if (event.GetEventType() == wxEVT_LEFT_DOWN)
+            message = WM_LBUTTONDOWN;
+        else if (event.GetEventType() == wxEVT_LEFT_UP)
+            message = WM_LBUTTONUP;
+        else if (event.GetEventType() == wxEVT_LEFT_DCLICK)
+            message = m_hWnd->doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+        const WPARAM flags = event.LeftIsDown() ? MK_LBUTTON : 0;
+        pWnd->SendMessage(message, flags, AfxPackPair(event.GetX(), event.GetY()));
+    }
+
+    HWND m_hWnd;
+    bool m_menuOpen = false;
+};
+
+void AttachEvents(HWND hWnd)
+{
+    hWnd->events = new WindowEvents(hWnd);
+    hWnd->window->PushEventHandler(hWnd->events);
+}
+
+// The handler may be the one whose event is running now; it goes at the next idle time.
+void DetachEvents(HWND hWnd)
+{
+    if (hWnd->events == nullptr)
+        return;
+    hWnd->window->RemoveEventHandler(hWnd->events);
+    wxTheApp->ScheduleForDestruction(hWnd->events);
+    hWnd->events = nullptr;
+}
+
+void PrepareChild(wxWindow* window)
+{
+    window->SetCursor(wxCursor(wxCURSOR_ARROW));
+    // Erase events reach the window; it decides whether anything is painted.
+    window->SetBackgroundStyle(wxBG_STYLE_ERASE);
+}
+
+} // namespace
+
+HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT)
+{
+    const AfxWndClass* wndClass = AfxLookupWndClass(cs.lpszClass);
+    auto* hWnd = new HWND__;
+    hWnd->dc.window = hWnd;
+    hWnd->doubleClicks = wndClass != nullptr && (wndClass->nClassStyle & CS_DBLCLKS) != 0;
+    if (cs.hwndParent == nullptr) {
+        // The position is left to the window manager.
+        const wxSize size(cs.cx > 0 ? cs.cx : -1, cs.cy > 0 ? cs.cy : -1);
+        hWnd->topLevel = true;
+        hWnd->wxStyle = FrameStyle(static_cast<DWORD>(cs.style));
+        hWnd->window = new wxFrame(nullptr, wxID_ANY, wxbackend::FromUtf8(cs.lpszName), wxDefaultPosition, size,
+                                   hWnd->wxStyle);
+    } else {
+        hWnd->wxStyle = ChildStyle(cs, wndClass);
+        hWnd->window = new wxWindow(cs.hwndParent->window, wxID_ANY, wxPoint(cs.x, cs.y), wxSize(cs.cx, cs.cy),
+                                    hWnd->wxStyle);
+        PrepareChild(hWnd->window);
+        if ((static_cast<DWORD>(cs.style) & WS_VISIBLE) == 0)
+            hWnd->window->Hide();
+    }
+    AttachEvents(hWnd);
+    return hWnd;
+}
+
+void wxbackend::ReplaceChildWindow(HWND hWnd, wxWindow* replacement)
+{
+    wxWindow* old = hWnd->window;
+    const bool hadFocus = wxWindow::FindFocus() == old;
+    replacement->SetSize(old->GetRect());
+    replacement->Show(old->IsShown());
+    PrepareChild(replacement);
+    DetachEvents(hWnd);
+    hWnd->window = replacement;
+    AttachEvents(hWnd);
+    old->Destroy();
+    if (hadFocus)
+        replacement->SetFocus();
+}
+
+void AfxBackendDestroyWindow(HWND hWnd)
+{
+    DetachEvents(hWnd);
+    hWnd->window->Destroy();
+    delete hWnd;
+}
+
+void AfxBackendShowWindow(HWND hWnd, int)
+{
+    hWnd->window->Show(true);
+}
+
+void AfxBackendUpdateWindow(HWND hWnd)
+{
+    hWnd->window->Update();
+}
+
+void AfxBackendSetFocus(HWND hWnd)
+{
+    hWnd->window->SetFocus();
+}
+
+void AfxBackendGetClientRect(HWND hWnd, RECT* lpRect)
+{
+    const wxSize client = hWnd->window->GetClientSize();
+    *lpRect = CRect(0, 0, client.x, client.y);
+}
+
+void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
+{
+    hWnd->window->SetSize(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon)
+{
+    auto* frame = dynamic_cast<wxFrame*>(hFrame->window);
+    if (frame == nullptr)
+        return;
+    if (menu != nullptr) {
+        // The resource texts mark mnemonics with &, as the toolkit does.
+        auto* bar = new wxMenuBar;
+        for (std::size_t p = 0; p < menu->count; ++p) {
+            const AfxMenuPopup& popup = menu->popups[p];
+            auto* items = new wxMenu;
+            for (std::size_t i = 0; i < popup.count; ++i) {
+                const int id = wxbackend::kFirstMenuId + static_cast<int>(hFrame->menuCommands.size());
+                hFrame->menuCommands.push_back(popup.items[i].id);
+                items->Append(id, wxbackend::FromUtf8(popup.items[i].text));
+            }
+            bar->Append(items, wxbackend::FromUtf8(popup.text));
+        }
+        frame->SetMenuBar(bar);
+    }
+    if (icon != nullptr)
+        frame->SetIcons(wxbackend::IconBundle(*icon));
+}
+
+wxWindow* wxbackend::MainWindow()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != nullptr && pMain->m_hWnd != nullptr ? pMain->m_hWnd->window : nullptr;
+}
