@@ -116,7 +116,7 @@ const AfxVersionString kVersionStrings[] = {
     {"ProductVersion", "1, 0, 0, 1"},
 };
 const AfxVersionResource kVersion = {
-    {1, 0, 0, 1}, {1, 0, 0, 1}, 0x0411, 1200, kVersionStrings, sizeof kVersionStrings / sizeof kVersionStrings[0],
+    {1, 0, 0, 1}, {1, 0, 0, 1}, VOS__WINDOWS32, VFT_APP, 0x0411, 1200, kVersionStrings, sizeof kVersionStrings / sizeof kVersionStrings[0],
 };
 
 const AfxResourceTable kResources = {

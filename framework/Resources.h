@@ -72,9 +72,14 @@ struct AfxVersionString {
     LPCTSTR value;
 };
 
+constexpr DWORD VOS__WINDOWS32 = 0x00000004;
+constexpr DWORD VFT_APP = 0x00000001;
+
 struct AfxVersionResource {
     WORD fileVersion[4];
     WORD productVersion[4];
+    DWORD fileOS;
+    DWORD fileType;
     WORD language;
     WORD codePage;
     const AfxVersionString* strings;
