@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/AfxTypes.h"
+#include "framework/Resources.h"
 
 #include <cstdint>
 
@@ -34,6 +35,10 @@ void SetKeyDown(int vKey, bool down);
 void SendMouse(UINT message, int x, int y); // WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE to the view
 void ResizeView(int cx, int cy);            // the view's client area changes; 0 x 0 when minimised
 void SendCommand(UINT id);                  // a menu command at the main frame
+
+// The main window's title and menu.
+LPCTSTR MainWindowTitle();
+const AfxMenuResource* MainWindowMenu();
 
 // The virtual clock behind GetTickCount; Sleep(n) advances it by n.
 void SetTickCount(DWORD ms);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/Afx.h"
+#include "framework/Resources.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,8 @@ struct HWND__ {
     bool visible = false;
     int clientWidth = 0;
     int clientHeight = 0;
+    LPCTSTR title = nullptr;
+    const AfxMenuResource* menu = nullptr;
     HDC__ dc{};
     int pixelFormat = 0;
     // Drawing buffer and presented picture, RGBA rows bottom up; allocated when the

@@ -6,8 +6,8 @@
 // change, menu commands, modal dialogs that are reported and closed with OK at once,
 // message boxes that print their text on stderr, the idle loop with a rising idle count,
 // and the quit at the end of the main window.
-// Leaves out: painting, focus (recorded only), cursors, window positions, icons and menus
-// beyond their commands.
+// Leaves out: painting, focus, cursors, window positions and icons; the menu is only
+// remembered, its commands arrive through SendCommand.
 #include "framework/Backend.h"
 #include "framework/offscreen/Offscreen.h"
 #include "framework/offscreen/OffscreenInternal.h"
@@ -57,6 +57,7 @@ HWND AfxBackendCreateWindow(CWnd* pWnd, const CREATESTRUCT& cs, UINT)
             w.owner = pWnd;
             w.parent = cs.hwndParent;
             w.visible = (static_cast<DWORD>(cs.style) & WS_VISIBLE) != 0;
+            w.title = cs.lpszName;
             return &w;
         }
     }
@@ -97,8 +98,9 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
         SetClientSize(hWnd, cx, cy);
 }
 
-void AfxBackendSetFrameResources(HWND, const AfxMenuResource*, const AfxIconResource*)
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource*)
 {
+    hFrame->menu = menu;
 }
 
 INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
@@ -190,6 +192,18 @@ void offscreen::SendCommand(UINT id)
     g_idleCount = 0;
     if (CWnd* pMain = AfxGetMainWnd())
         pMain->SendMessage(WM_COMMAND, id);
+}
+
+LPCTSTR offscreen::MainWindowTitle()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != nullptr ? pMain->m_hWnd->title : nullptr;
+}
+
+const AfxMenuResource* offscreen::MainWindowMenu()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != nullptr ? pMain->m_hWnd->menu : nullptr;
 }
 
 void offscreen::SetEventSink(EventSink sink)

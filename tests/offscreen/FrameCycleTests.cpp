@@ -72,6 +72,18 @@ TEST_F(FrameCycleTest, StartUpCreatesFrameAndViewBeforeAnyTick)
     EXPECT_EQ(theApp.m_pView, &frame->m_wndView);
     EXPECT_EQ(frame->GetDlgItem(AFX_IDW_PANE_FIRST), &frame->m_wndView);
     EXPECT_STREQ(theApp.m_pszAppName, "Aquabox");
+    EXPECT_STREQ(offscreen::MainWindowTitle(), "Aquabox");
+    const AfxMenuResource* menu = offscreen::MainWindowMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->count, 2u);
+    EXPECT_STREQ(menu->popups[0].text, "ﾌｧｲﾙ(&F)");
+    ASSERT_EQ(menu->popups[0].count, 1u);
+    EXPECT_STREQ(menu->popups[0].items[0].text, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
+    EXPECT_EQ(menu->popups[0].items[0].id, ID_APP_EXIT);
+    EXPECT_STREQ(menu->popups[1].text, "ﾍﾙﾌﾟ(&H)");
+    ASSERT_EQ(menu->popups[1].count, 1u);
+    EXPECT_STREQ(menu->popups[1].items[0].text, "Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+    EXPECT_EQ(menu->popups[1].items[0].id, ID_APP_ABOUT);
     EXPECT_STREQ(theApp.m_pszRegistryKey, "Local AppWizard-Generated Applications");
     EXPECT_EQ(View().m_glInitPending, 1);
     EXPECT_EQ(View().m_hglrc, nullptr);
