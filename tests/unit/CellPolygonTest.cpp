@@ -14,6 +14,7 @@ struct PolygonCase {
 };
 
 class CellPolygonTest : public SceneTest, public ::testing::WithParamInterface<PolygonCase> {};
+using CellPolygonCallTest = SceneTest;
 
 // A normal that tells its point apart.
 Float3 Tag(const Float3& p)
@@ -43,7 +44,6 @@ TEST_P(CellPolygonTest, EmitsOnePolygonInAngularOrderWithEachNormalBesideItsPoin
         ASSERT_TRUE(normal.Is("glNormal3fv") && vertex.Is("glVertex3fv")) << c.what;
         const Float3 want = c.emitted[k];
         const Float3 tag = Tag(want);
-        EXPECT_EQ((Float3{float(vertex.args[0]), float(vertex.args[1]), float(vertex.args[2])}).x, want.x) << c.what << " #" << k;
         EXPECT_TRUE(SameBits(Float3{float(vertex.args[0]), float(vertex.args[1]), float(vertex.args[2])}, want))
             << c.what << " vertex " << k;
         EXPECT_TRUE(SameBits(Float3{float(normal.args[0]), float(normal.args[1]), float(normal.args[2])}, tag))
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {NaN, 0, 1},
                     {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}}}));
 
-TEST_F(SceneTest, FewerThanThreePointsMakeNoGlCallAtAll)
+TEST_F(CellPolygonCallTest, FewerThanThreePointsMakeNoGlCallAtAll)
 {
     Float3 points[2] = {{1, 0, 0}, {0, 1, 0}};
     Float3 normals[2] = {};
@@ -95,7 +95,7 @@ TEST_F(SceneTest, FewerThanThreePointsMakeNoGlCallAtAll)
     EXPECT_TRUE(glrec::Calls().empty());
 }
 
-TEST_F(SceneTest, TwelveScatteredPointsOfATiltedPlaneComeOutAsAConvexCounterClockwiseRing)
+TEST_F(CellPolygonCallTest, TwelveScatteredPointsOfATiltedPlaneComeOutAsAConvexCounterClockwiseRing)
 {
     // A regular 12-gon in the plane through (0.3, -0.2, 0.5) spanned by a and b, given
     // in a scrambled order; the reference is a x b.
@@ -104,7 +104,7 @@ TEST_F(SceneTest, TwelveScatteredPointsOfATiltedPlaneComeOutAsAConvexCounterCloc
     const int order[12] = {5, 0, 9, 2, 11, 7, 3, 8, 1, 10, 6, 4};
     Float3 points[12], normals[12];
     for (int k = 0; k < 12; ++k) {
-        const double t = order[k] * (2.0 * M_PI / 12.0);
+        const double t = order[k] * (2.0 * 3.141592653589793 / 12.0);
         const double ca = 0.04 * std::cos(t), sb = 0.04 * std::sin(t);
         points[k] = {float(centre.x + ca * a[0] + sb * b[0]), float(centre.y + ca * a[1] + sb * b[1]),
                      float(centre.z + ca * a[2] + sb * b[2])};

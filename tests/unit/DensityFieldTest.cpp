@@ -124,9 +124,9 @@ TEST_F(DensityFieldTest, ParticlesFarOutsideOrNotFiniteAddNothing)
     const Float3 strays[] = {
         {NaN, 0.0f, 0.0f},   {0.0f, NaN, 0.0f},     {0.0f, 0.0f, NaN},     {INF, 0.0f, 0.0f},
         {0.0f, -INF, 0.0f},  {0.0f, 0.0f, 3.0e38f}, {-3.0e38f, 0.0f, 0.0f},
-        {-1.5f, 0.0f, 0.0f}, // start -14: the end is below 0
-        {1.05f, 0.0f, 0.0f}, // start 40
-        {0.0f, 0.55f, 0.0f}, // start 20 along y
+        {-1.25f, 0.0f, 0.0f}, // start exactly -9: the end is 0
+        {1.2f, 0.0f, 0.0f},   // start 40
+        {0.0f, 0.75f, 0.0f},  // start 21 along y
     };
     int slot = 20;
     for (const Float3& s : strays)
