@@ -17,6 +17,7 @@
 #include <wx/dialog.h>
 #include <wx/fontenum.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -134,7 +135,8 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
 
 int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT)
 {
-    wxMessageDialog box(wxbackend::MainWindow(), wxbackend::FromUtf8(lpszText), wxbackend::FromUtf8(lpszCaption),
+    // The toolkit's own generic box: the native one of GTK 3 shows no icon.
+    wxGenericMessageDialog box(wxbackend::MainWindow(), wxbackend::FromUtf8(lpszText), wxbackend::FromUtf8(lpszCaption),
                         wxOK | wxICON_EXCLAMATION);
     const wxbackend::ModalScope modal;
     box.ShowModal();

@@ -15,6 +15,7 @@
 #include "framework/wx/WxInternal.h"
 
 #include <wx/glcanvas.h>
+#include <wx/utils.h>
 
 #include <GL/glx.h>
 
@@ -60,6 +61,15 @@ int Distance(const PixelFormat& format, const PIXELFORMATDESCRIPTOR& request)
     return (format.doubleBuffer != wantDouble ? 1000 : 0) + depthGap * 2 + shallower;
 }
 
+// The toolkit asserts when asked about formats on a display without the extension.
+bool DisplayHasGlx()
+{
+    auto* display = static_cast<Display*>(wxGetDisplay());
+    int errorBase = 0;
+    int eventBase = 0;
+    return display != nullptr && glXQueryExtension(display, &errorBase, &eventBase);
+}
+
 } // namespace
 
 HDC AfxBackendGetDC(HWND hWnd)
@@ -79,7 +89,7 @@ BOOL AfxIsWindowDrawable(HWND hWnd)
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 {
-    if (hdc == nullptr || ppfd == nullptr || ppfd->iPixelType != PFD_TYPE_RGBA)
+    if (hdc == nullptr || ppfd == nullptr || ppfd->iPixelType != PFD_TYPE_RGBA || !DisplayHasGlx())
         return 0;
     int best = 0;
     int bestDistance = 0;
@@ -96,7 +106,7 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 // A window keeps the first format it is given, as on the platform whose calls these are.
 BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*)
 {
-    if (hdc == nullptr || iPixelFormat < 1 || iPixelFormat > static_cast<int>(kFormats.size()))
+    if (hdc == nullptr || iPixelFormat < 1 || iPixelFormat > static_cast<int>(kFormats.size()) || !DisplayHasGlx())
         return FALSE;
     HWND hWnd = hdc->window;
     if (hWnd->topLevel)

@@ -85,7 +85,7 @@ public:
     // A window that goes while its menu is open must not leave the ticks stopped.
     ~WindowEvents() override
     {
-        if (m_menuOpen)
+        for (; m_menusOpen > 0; --m_menusOpen)
             wxbackend::LeaveModal();
     }
 
@@ -135,20 +135,20 @@ private:
             pWnd->SendMessage(WM_COMMAND, m_hWnd->menuCommands[index]);
     }
 
+    // Each popup reports its own opening and closing; moving along the menu bar may open
+    // the next before the last has closed.
     void OnMenuOpen(wxMenuEvent& event)
     {
         event.Skip();
-        if (!m_menuOpen) {
-            m_menuOpen = true;
-            wxbackend::EnterModal();
-        }
+        ++m_menusOpen;
+        wxbackend::EnterModal();
     }
 
     void OnMenuClose(wxMenuEvent& event)
     {
         event.Skip();
-        if (m_menuOpen) {
-            m_menuOpen = false;
+        if (m_menusOpen > 0) {
+            --m_menusOpen;
             wxbackend::LeaveModal();
         }
     }
@@ -190,7 +190,7 @@ private:
     }
 
     HWND m_hWnd;
-    bool m_menuOpen = false;
+    int m_menusOpen = 0;
 };
 
 void AttachEvents(HWND hWnd)
