@@ -21,10 +21,6 @@
 
 namespace {
 
-int g_modalDepth = 0;
-bool g_quit = false;
-int g_exitCode = 0;
-
 void AssertToStderr(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     std::fprintf(stderr, "aquabox: toolkit assertion \"%s\" failed in %s (%s:%d): %s\n", cond.utf8_str().data(),
@@ -48,7 +44,7 @@ public:
     int OnRun() override
     {
         wxApp::OnRun();
-        return g_exitCode;
+        return wxbackend::ExitCode();
     }
 
     int OnExit() override
@@ -70,7 +66,7 @@ private:
     void OnIdle(wxIdleEvent& event)
     {
         event.Skip();
-        if (g_quit || g_modalDepth > 0)
+        if (wxbackend::HasQuit() || wxbackend::InModal())
             return;
         if (AfxGetApp()->OnIdle(m_idleCount) != FALSE) {
             if (m_idleCount < 0x7FFFFFFF)
@@ -97,36 +93,6 @@ bool DisplayReachable()
 } // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(AquaboxApp);
-
-wxbackend::ModalScope::ModalScope()
-{
-    EnterModal();
-}
-
-wxbackend::ModalScope::~ModalScope()
-{
-    LeaveModal();
-}
-
-void wxbackend::EnterModal()
-{
-    ++g_modalDepth;
-}
-
-// The idle loop stopped asking for more while modal; start it again.
-void wxbackend::LeaveModal()
-{
-    if (g_modalDepth > 0 && --g_modalDepth == 0)
-        wxWakeUpIdle();
-}
-
-void AfxBackendPostQuit(int nExitCode)
-{
-    g_quit = true;
-    g_exitCode = nExitCode;
-    if (wxTheApp != nullptr)
-        wxTheApp->ExitMainLoop();
-}
 
 int main(int argc, char** argv)
 {

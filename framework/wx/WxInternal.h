@@ -47,6 +47,11 @@ public:
 };
 void EnterModal();
 void LeaveModal();
+bool InModal();
+
+// The main window has gone: the message loop ends and no idle call reaches the app.
+bool HasQuit();
+int ExitCode();
 
 // Puts a new native window in place of the child's plain one, with its place, size,
 // border and event handling.
