@@ -135,6 +135,28 @@ TEST_F(DensityFieldTest, ParticlesFarOutsideOrNotFiniteAddNothing)
     EXPECT_EQ(std::memcmp(reference.data(), view->m_density, sizeof view->m_density), 0);
 }
 
+TEST_F(DensityFieldTest, TermsAddInDoubleToTheStoredSumInParticleOrder)
+{
+    // A cluster whose windows all hold the nodes around (20, 10, 20).
+    const Float3 cluster[] = {{0.031f, 0.013f, 0.047f}, {-0.02f, 0.04f, 0.011f}, {0.066f, -0.03f, 0.02f},
+                              {0.005f, 0.071f, -0.043f}, {-0.052f, -0.017f, 0.038f}, {0.044f, 0.029f, -0.061f}};
+    for (int i = 0; i < 6; ++i)
+        view->m_pos[100 + 7 * i] = cluster[i];
+    view->BuildDensityField();
+    // Adding the rounded terms as floats would differ at about a quarter of these nodes.
+    for (int z = 19; z <= 21; ++z)
+        for (int y = 9; y <= 11; ++y)
+            for (int x = 19; x <= 21; ++x) {
+                const Float3& q = Node(x, y, z);
+                float sum = 0.0f;
+                for (const Float3& p : cluster) {
+                    const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, dz = double(q.z) - p.z;
+                    sum = static_cast<float>((1.0 / std::sqrt((dx * dx + dy * dy) + dz * dz) - 1.0) + double(sum));
+                }
+                EXPECT_EQ(view->m_density[NodeIndex(x, y, z)], sum) << x << " " << y << " " << z;
+            }
+}
+
 TEST_F(DensityFieldTest, CoincidentParticlesAddTheirTermTwice)
 {
     const Float3 p = {0.1f, 0.05f, -0.2f};

@@ -123,6 +123,17 @@ TEST_F(NormalsSceneTest, ActiveCellNormalsAreUnitAndInteriorCrossingsAreMeansOfF
                 const int n = NodeIndex(x, y, z);
                 if (SameBits(M[n], ZERO))
                     continue;
+                // Differences summed in double and stored, then scaled by the unrounded 1/L.
+                const float* f = view->m_density;
+                const Float3 g = {
+                    float((((double(f[n]) - f[n + 1]) + (double(f[n + 840]) - f[n + 841])) + (double(f[n + 40]) - f[n + 41])) +
+                          (double(f[n + 800]) - f[n + 801])),
+                    float((((double(f[n]) - f[n + 40]) + (double(f[n + 1]) - f[n + 41])) + (double(f[n + 801]) - f[n + 841])) +
+                          (double(f[n + 800]) - f[n + 840])),
+                    float((((double(f[n]) - f[n + 800]) + (double(f[n + 1]) - f[n + 801])) + (double(f[n + 41]) - f[n + 841])) +
+                          (double(f[n + 40]) - f[n + 840]))};
+                const double s = 1.0 / Length3(g);
+                ASSERT_TRUE(SameBits(M[n], Float3{float(g.x * s), float(g.y * s), float(g.z * s)})) << x << " " << y << " " << z;
                 ASSERT_NEAR(Length3(M[n]), 1.0, 1e-6);
                 if (!Inner(x, y, z) || !view->m_hasCrossX[n])
                     continue;
