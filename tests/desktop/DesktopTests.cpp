@@ -9,6 +9,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace desktop;
@@ -117,14 +118,15 @@ protected:
         });
     }
 
-    // No frame is drawn for the duration.
+    // No frame is drawn for the duration: the part of the view below the menus and the
+    // about box, which draw over its top, stands still.
     bool StandsStill(std::chrono::milliseconds duration)
     {
-        const Picture first = View();
+        const Picture first = Bottom();
         const auto end = std::chrono::steady_clock::now() + duration;
         while (std::chrono::steady_clock::now() < end) {
             Pause(50ms);
-            if (View() != first)
+            if (Bottom() != first)
                 return false;
         }
         return true;
@@ -299,7 +301,39 @@ TEST_F(DesktopTest, AboutBoxStopsTheAnimationUntilOk)
     Focus(d, TopLevels(d, kAboutCaption).front());
     Tap(d, XK_Return);
     ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
-    EXPECT_TRUE(KeepsChanging([&] { return View(); }, 3));
+    EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3));
+}
+
+// Every way out of the about box: Enter, Esc, a click on OK, the close box.
+TEST_F(DesktopTest, AboutBoxEndsWithEnterEscOkOrItsCloseBox)
+{
+    const std::vector<std::function<void(Window)>> endings = {
+        [&](Window box) {
+            Focus(d, box);
+            Tap(d, XK_Return);
+        },
+        [&](Window box) {
+            Focus(d, box);
+            Tap(d, XK_Escape);
+        },
+        [&](Window box) {
+            // OK spans (178, 7)-(228, 21) of the 235 x 55 dialog units.
+            const Rect r = RootRect(d, box);
+            PointerTo(d, r.x + r.width * 203 / 235, r.y + r.height * 14 / 55);
+            ButtonDown(d);
+            ButtonUp(d);
+        },
+        [&](Window box) { RequestClose(d, box); },
+    };
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        OpenMenu(XK_h);
+        Pause(200ms);
+        Tap(d, XK_a);
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << "ending " << i;
+        endings[i](TopLevels(d, kAboutCaption).front());
+        EXPECT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); })) << "ending " << i;
+    }
+    EXPECT_FALSE(app->Exited());
 }
 
 TEST_F(DesktopTest, OpenMenuStopsTheAnimation)
@@ -313,7 +347,7 @@ TEST_F(DesktopTest, OpenMenuStopsTheAnimation)
     Tap(d, XK_Escape);
     Tap(d, XK_Escape);
     const HeldKey s(d, XK_s);
-    EXPECT_TRUE(KeepsChanging([&] { return View(); }, 3));
+    EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3));
 }
 
 TEST_F(DesktopTest, FileExitEndsWithStatusZero)
