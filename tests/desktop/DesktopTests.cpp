@@ -193,6 +193,24 @@ TEST_F(DesktopTest, MainWindowHasTitleSizeIconAndAViewBelowTheMenu)
     EXPECT_EQ(IconSizes(d, frame), expected);
 }
 
+// The rows and columns that hold anything but black: where the box is drawn.
+Rect Drawn(const Picture& p)
+{
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const std::uint8_t* px = p.At(x, y);
+            if (px[0] + px[1] + px[2] > 30) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 TEST_F(DesktopTest, PictureShowsLiquidLowInTheBoxAndGreyWalls)
 {
     Settle();
@@ -203,6 +221,26 @@ TEST_F(DesktopTest, PictureShowsLiquidLowInTheBoxAndGreyWalls)
     EXPECT_LT(top.Share(IsBlue), 0.001);
     EXPECT_GT(p.Share(IsGrey), 0.15);
     EXPECT_GT(top.Share(IsGrey), 0.15);
+}
+
+// The view follows the frame, and the next frames are drawn for its new size: the box
+// stays centred and spans the same share of the height (the field of view is vertical).
+TEST_F(DesktopTest, ResizedFrameResizesTheViewAndItsPicture)
+{
+    Settle();
+    const Picture before = View();
+    const Rect drawnBefore = Drawn(before);
+    XResizeWindow(d, frame, 500, 400);
+    XSync(d, False);
+    ASSERT_TRUE(WaitFor([&] { return RootRect(d, view).width < 500; }));
+    Settle();
+    const Picture after = View();
+    EXPECT_EQ(after.width, before.width - 200);
+    EXPECT_EQ(after.height, before.height - 300);
+    const Rect drawn = Drawn(after);
+    EXPECT_NEAR(drawn.x + drawn.width / 2.0, after.width / 2.0, after.width * 0.05);
+    EXPECT_NEAR(static_cast<double>(drawn.height) / after.height,
+                static_cast<double>(drawnBefore.height) / before.height, 0.03);
 }
 
 TEST_F(DesktopTest, HoldingLeftTurnsTheViewEveryFrameUntilReleased)
