@@ -394,6 +394,7 @@ TEST_F(DesktopTest, FileExitEndsWithStatusZero)
     Pause(200ms);
     Tap(d, XK_x);
     EXPECT_EQ(app->WaitExit(), 0) << app->Stderr();
+    EXPECT_EQ(app->Stderr(), "") << "no toolkit assertion or warning in a whole run";
 }
 
 TEST_F(DesktopTest, CloseBoxEndsWithStatusZero)
