@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -27,8 +28,10 @@ int IgnoreXErrors(Display*, XErrorEvent*)
     return 0;
 }
 
+// Runs in the child after fork; the child goes too if the test process dies.
 [[noreturn]] void ExecOrDie(const std::vector<std::string>& argv)
 {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
