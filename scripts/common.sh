@@ -7,7 +7,7 @@ AQUABOX_BUILD=${AQUABOX_BUILD:-$AQUABOX_ROOT/build}
 
 AQUABOX_PACKAGES=(
   g++ cmake make pkg-config
-  libgl-dev libglu1-mesa-dev libosmesa6-dev
+  libgl-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
   libwxgtk3.2-dev fonts-ipafont-gothic
   libcli11-dev libpng-dev
   libgtest-dev libbenchmark-dev
