@@ -234,4 +234,33 @@ TEST_F(RunnerTest, TheFirstPictureShowsBlueLiquidInsideGreyWalls)
     EXPECT_EQ(png.At(0, 0)[0] + png.At(0, 0)[1] + png.At(0, 0)[2], 0);
 }
 
+// With the iso level below every density each capped wall is one faint blue sheet: the
+// caps are the only blue-only colour, 0.1 of blue each, so blue minus red at the centre
+// of the picture counts the caps that the centre ray meets.
+TEST_F(RunnerTest, BelowEveryDensityTheCapsFillTheFiveWallsAndNotTheTop)
+{
+    struct Case {
+        const char* name;
+        const char* camera; // script lines after holding W from frame 1
+        int caps;
+    };
+    const Case cases[] = {
+        {"from the front: both y walls", "", 2},
+        {"from above: the floor, no top", "1 key Down down\n15 key Down up\n", 1},
+        {"from +x: both x walls", "1 key Left down\n16 key Left up\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script = WriteScript("caps.txt", std::string("1 key W down\n") + c.camera);
+        const Result r = Run({"--frames", "31", "--size", "301x301", "--input", script, "--png", Path("caps.png")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Png png = LoadPng(Path("caps.png"));
+        ASSERT_EQ(png.width, 301);
+        const unsigned char* centre = png.At(150, 150);
+        const int blueOnly = centre[2] - centre[0];
+        EXPECT_NEAR(blueOnly, 25.5 * c.caps, 4.0) << int(centre[0]) << " " << int(centre[1]) << " " << int(centre[2]);
+        EXPECT_EQ(centre[0], centre[1]);
+    }
+}
+
 } // namespace
