@@ -56,16 +56,6 @@ struct DialogUnits {
     int Y(int du) const { return static_cast<int>(std::lround(du * charHeight / 8.0)); }
 };
 
-long DialogStyle(DWORD style)
-{
-    long s = 0;
-    if ((style & WS_CAPTION) == WS_CAPTION)
-        s |= wxCAPTION;
-    if (style & WS_SYSMENU)
-        s |= wxSYSTEM_MENU | wxCLOSE_BOX;
-    return s;
-}
-
 int ButtonId(int id)
 {
     if (id == IDOK)
@@ -119,7 +109,7 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
 {
     wxWindow* owner = wxbackend::MainWindow();
     wxDialog dialog(owner, wxID_ANY, wxbackend::FromUtf8(tmpl.caption), wxDefaultPosition, wxDefaultSize,
-                    DialogStyle(tmpl.style));
+                    wxbackend::TopLevelStyle(tmpl.style));
     const wxFont font = DialogFont(tmpl);
     dialog.SetFont(font);
     const DialogUnits du(&dialog, font);

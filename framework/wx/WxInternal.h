@@ -57,6 +57,9 @@ int ExitCode();
 // border and event handling.
 void ReplaceChildWindow(HWND hWnd, wxWindow* replacement);
 
+// The toolkit style of a top-level window (frame or dialog) with these window styles.
+long TopLevelStyle(DWORD style);
+
 // The main frame's native window, the owner of dialogs and message boxes; null when gone.
 wxWindow* MainWindow();
 

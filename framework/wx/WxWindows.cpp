@@ -21,22 +21,6 @@
 
 namespace {
 
-long FrameStyle(DWORD style)
-{
-    long s = 0;
-    if ((style & WS_CAPTION) == WS_CAPTION)
-        s |= wxCAPTION;
-    if (style & WS_SYSMENU)
-        s |= wxSYSTEM_MENU | wxCLOSE_BOX;
-    if (style & WS_THICKFRAME)
-        s |= wxRESIZE_BORDER;
-    if (style & WS_MINIMIZEBOX)
-        s |= wxMINIMIZE_BOX;
-    if (style & WS_MAXIMIZEBOX)
-        s |= wxMAXIMIZE_BOX;
-    return s;
-}
-
 long ChildStyle(const CREATESTRUCT& cs, const AfxWndClass* wndClass)
 {
     long s = wxBORDER_NONE;
@@ -218,6 +202,22 @@ void PrepareChild(wxWindow* window)
 
 } // namespace
 
+long wxbackend::TopLevelStyle(DWORD style)
+{
+    long s = 0;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        s |= wxCAPTION;
+    if (style & WS_SYSMENU)
+        s |= wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (style & WS_THICKFRAME)
+        s |= wxRESIZE_BORDER;
+    if (style & WS_MINIMIZEBOX)
+        s |= wxMINIMIZE_BOX;
+    if (style & WS_MAXIMIZEBOX)
+        s |= wxMAXIMIZE_BOX;
+    return s;
+}
+
 HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT)
 {
     const AfxWndClass* wndClass = AfxLookupWndClass(cs.lpszClass);
@@ -228,7 +228,7 @@ HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT)
         // The position is left to the window manager.
         const wxSize size(cs.cx > 0 ? cs.cx : -1, cs.cy > 0 ? cs.cy : -1);
         hWnd->topLevel = true;
-        hWnd->wxStyle = FrameStyle(static_cast<DWORD>(cs.style));
+        hWnd->wxStyle = wxbackend::TopLevelStyle(static_cast<DWORD>(cs.style));
         hWnd->window = new wxFrame(nullptr, wxID_ANY, wxbackend::FromUtf8(cs.lpszName), wxDefaultPosition, size,
                                    hWnd->wxStyle);
     } else {
