@@ -39,7 +39,7 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
     if (!ParseInt(w[0], 1, LLONG_MAX, frame))
         return "frame number '" + w[0] + "' is not a whole number of 1 or more";
     if (static_cast<std::uint64_t>(frame) < lastFrame)
-        return "frame " + w[0] + " comes after frame " + std::to_string(lastFrame);
+        return "frame numbers must not decrease: " + w[0] + " after " + std::to_string(lastFrame);
     ev.frame = static_cast<std::uint64_t>(frame);
     if (w.size() < 2)
         return "an event is missing after the frame number";
