@@ -13,6 +13,12 @@ struct PolygonCase {
     std::vector<Float3> emitted;
 };
 
+// Names the case in test listings.
+void PrintTo(const PolygonCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class CellPolygonTest : public SceneTest, public ::testing::WithParamInterface<PolygonCase> {};
 using CellPolygonCallTest = SceneTest;
 

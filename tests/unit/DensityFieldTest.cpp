@@ -70,6 +70,12 @@ struct WindowCase {
     int x0, x1, y0, y1, z0, z1;
 };
 
+// Names the case in test listings.
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << "offset (" << c.offset.x << ", " << c.offset.y << ", " << c.offset.z << ")";
+}
+
 class DensityWindowTest : public SceneTest, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(DensityWindowTest, ParticleReachesItsWindow)

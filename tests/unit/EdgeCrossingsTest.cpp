@@ -14,6 +14,12 @@ struct CrossingCase {
     Float3 out;
 };
 
+// Names the case in test listings.
+void PrintTo(const CrossingCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class EdgeCrossingTest : public ::testing::TestWithParam<CrossingCase> {};
 
 } // namespace

@@ -39,6 +39,12 @@ struct FullCellCase {
     Float3 counterClockwiseFrom;
 };
 
+// Names the case in test listings.
+void PrintTo(const FullCellCase& c, std::ostream* os)
+{
+    *os << c.wall;
+}
+
 class WallCapsFullCellTest : public WallCapsTest, public ::testing::WithParamInterface<FullCellCase> {};
 
 } // namespace
