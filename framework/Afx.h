@@ -113,7 +113,6 @@ protected:                                                                      
 #define ON_WM_LBUTTONDOWN() AFX_MSG_ENTRY(WM_LBUTTONDOWN, 0, Mouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_MSG_ENTRY(WM_LBUTTONUP, 0, Mouse, OnLButtonUp)
 #define ON_WM_MOUSEMOVE() AFX_MSG_ENTRY(WM_MOUSEMOVE, 0, Mouse, OnMouseMove)
-#define ON_WM_CLOSE() AFX_MSG_ENTRY(WM_CLOSE, 0, Void, OnClose)
 #define ON_COMMAND(id, fn) AFX_MSG_ENTRY(WM_COMMAND, id, Void, fn)
 
 // ---- Command targets and windows ----------------------------------------------------
@@ -162,7 +161,6 @@ public:
     void MoveWindow(const RECT& rect);
     CWnd* GetDlgItem(UINT nID) const;
     UINT GetDlgCtrlID() const { return m_nID; }
-    HWND GetSafeHwnd() const { return m_hWnd; }
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -178,14 +176,10 @@ protected:
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual void PostNcDestroy();
 
-    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg void OnClose();
 
     DECLARE_MESSAGE_MAP()
 

@@ -53,8 +53,6 @@ struct RECT {
 struct CRect : RECT {
     CRect() = default;
     CRect(LONG l, LONG t, LONG r, LONG b) { left = l; top = t; right = r; bottom = b; }
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
 };
 
 struct CREATESTRUCT {

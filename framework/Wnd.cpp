@@ -209,22 +209,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
     return 0;
 }
 
-int CWnd::OnCreate(LPCREATESTRUCT)
-{
-    return static_cast<int>(Default());
-}
-
 void CWnd::OnSize(UINT, int, int)
-{
-    Default();
-}
-
-BOOL CWnd::OnEraseBkgnd(CDC*)
-{
-    return static_cast<BOOL>(Default());
-}
-
-void CWnd::OnSetFocus(CWnd*)
 {
     Default();
 }
@@ -240,11 +225,6 @@ void CWnd::OnLButtonUp(UINT, CPoint)
 }
 
 void CWnd::OnMouseMove(UINT, CPoint)
-{
-    Default();
-}
-
-void CWnd::OnClose()
 {
     Default();
 }
