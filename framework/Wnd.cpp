@@ -200,8 +200,8 @@ LRESULT CWnd::Default()
     return DefWindowProc(g_current.message, g_current.wParam, g_current.lParam);
 }
 
-// What a window does with a message it does not handle: closing destroys it, erasing
-// the background is reported as done by the native side, the rest needs nothing here.
+// What a window does with a message it does not handle: closing destroys it; the native
+// side does its own default work for the rest.
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
 {
     if (message == WM_CLOSE)
