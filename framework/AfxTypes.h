@@ -21,20 +21,17 @@ constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
 
 // Opaque handles; each backend gives them its own meaning.
-struct HWND__;
-using HWND = HWND__*;
-struct HDC__;
-using HDC = HDC__*;
-struct HGLRC__;
-using HGLRC = HGLRC__*;
-struct HCURSOR__;
-using HCURSOR = HCURSOR__*;
-struct HBRUSH__;
-using HBRUSH = HBRUSH__*;
-struct HICON__;
-using HICON = HICON__*;
-struct HMENU__;
-using HMENU = HMENU__*;
+#define AFX_DECLARE_HANDLE(name) \
+    struct name##__;             \
+    using name = name##__*;
+
+AFX_DECLARE_HANDLE(HWND)
+AFX_DECLARE_HANDLE(HDC)
+AFX_DECLARE_HANDLE(HGLRC)
+AFX_DECLARE_HANDLE(HCURSOR)
+AFX_DECLARE_HANDLE(HBRUSH)
+AFX_DECLARE_HANDLE(HICON)
+AFX_DECLARE_HANDLE(HMENU)
 
 struct CPoint {
     int x = 0;

@@ -4,7 +4,7 @@
 // interior cells go through them in this order; the wall caps name their sides the same way.
 #pragma once
 
-#include "view/Scene.h"
+#include "view/FluidView.h"
 
 enum CellEdgeAxis { EDGE_X, EDGE_Y, EDGE_Z };
 
@@ -29,3 +29,17 @@ constexpr CellEdge CELL_EDGES[CELL_EDGE_COUNT] = {
     {EDGE_X, NODE_STEP_Y + NODE_STEP_Z},
     {EDGE_X, NODE_STEP_Z},
 };
+
+// The view's per-edge arrays, indexed by CellEdgeAxis.
+struct EdgeArrays {
+    const std::uint8_t* flags[3];
+    const Float3* points[3];
+    const Float3* normals[3];
+};
+
+inline EdgeArrays EdgeArraysOf(const CFluidView& view)
+{
+    return {{view.m_hasCrossX, view.m_hasCrossY, view.m_hasCrossZ},
+            {view.m_crossX, view.m_crossY, view.m_crossZ},
+            {view.m_crossNormalX, view.m_crossNormalY, view.m_crossNormalZ}};
+}

@@ -10,9 +10,7 @@ void CFluidView::DrawInteriorCells()
     // Drawn in the colour the wall caps left, through colour material.
     glEnable(GL_LIGHTING);
 
-    const std::uint8_t* const flags[3] = {m_hasCrossX, m_hasCrossY, m_hasCrossZ};
-    const Float3* const crossings[3] = {m_crossX, m_crossY, m_crossZ};
-    const Float3* const crossNormals[3] = {m_crossNormalX, m_crossNormalY, m_crossNormalZ};
+    const EdgeArrays edges = EdgeArraysOf(*this);
 
     Float3 points[CELL_EDGE_COUNT];
     Float3 normals[CELL_EDGE_COUNT];
@@ -23,9 +21,9 @@ void CFluidView::DrawInteriorCells()
                 int count = 0;
                 for (const CellEdge& edge : CELL_EDGES) {
                     const int k = n + edge.offset;
-                    if (flags[edge.axis][k]) {
-                        points[count] = crossings[edge.axis][k];
-                        normals[count] = crossNormals[edge.axis][k];
+                    if (edges.flags[edge.axis][k]) {
+                        points[count] = edges.points[edge.axis][k];
+                        normals[count] = edges.normals[edge.axis][k];
                         ++count;
                     }
                 }

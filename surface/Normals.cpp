@@ -7,10 +7,10 @@
 namespace {
 
 // A cell is active when any of its twelve edges holds a crossing.
-bool CellActive(const std::uint8_t* const flags[3], int n)
+bool CellActive(const EdgeArrays& edges, int n)
 {
     for (const CellEdge& edge : CELL_EDGES)
-        if (flags[edge.axis][n + edge.offset])
+        if (edges.flags[edge.axis][n + edge.offset])
             return true;
     return false;
 }
@@ -29,13 +29,13 @@ Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float
 
 void CFluidView::ComputeNodeNormals()
 {
-    const std::uint8_t* const flags[3] = {m_hasCrossX, m_hasCrossY, m_hasCrossZ};
+    const EdgeArrays edges = EdgeArraysOf(*this);
     for (int z = 0; z < GRID_NZ - 1; ++z) {
         for (int y = 0; y < GRID_NY - 1; ++y) {
             for (int x = 0; x < GRID_NX - 1; ++x) {
                 const int n = NodeIndex(x, y, z);
                 m_nodeNormal[n] = {0.0f, 0.0f, 0.0f};
-                if (!CellActive(flags, n))
+                if (!CellActive(edges, n))
                     continue;
 
                 const double f000 = m_density[n];
@@ -63,7 +63,7 @@ void CFluidView::ComputeNodeNormals()
 
 void CFluidView::ComputeCrossingNormals()
 {
-    const std::uint8_t* const flags[3] = {m_hasCrossX, m_hasCrossY, m_hasCrossZ};
+    const EdgeArrays edges = EdgeArraysOf(*this);
     const Float3* const normal = m_nodeNormal;
     for (int z = 0; z < GRID_NZ; ++z) {
         for (int y = 0; y < GRID_NY; ++y) {
@@ -78,7 +78,7 @@ void CFluidView::ComputeCrossingNormals()
 
                 // The two outermost layers at every wall keep the copy.
                 const bool inner = x >= 2 && x <= GRID_NX - 3 && y >= 2 && y <= GRID_NY - 3 && z >= 2 && z <= GRID_NZ - 3;
-                if (!inner || !CellActive(flags, n))
+                if (!inner || !CellActive(edges, n))
                     continue;
                 m_crossNormalX[n] = MeanOfFour(normal[n], normal[n - 40], normal[n - 840], normal[n - 800]);
                 m_crossNormalY[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 801], normal[n - 800]);

@@ -49,8 +49,7 @@ void CFluidView::DrawWallCaps()
     glDisable(GL_LIGHTING);
     glColor4f(0.0f, 0.0f, 0.1f, 1.0f);
 
-    const std::uint8_t* const flags[3] = {m_hasCrossX, m_hasCrossY, m_hasCrossZ};
-    const Float3* const crossings[3] = {m_crossX, m_crossY, m_crossZ};
+    const EdgeArrays edges = EdgeArraysOf(*this);
     const float iso = m_isoLevel;
 
     Float3 points[MAX_CAP_POINTS];
@@ -78,8 +77,8 @@ void CFluidView::DrawWallCaps()
                         points[count++] = m_nodePos[n + pass.corner[c]];
                 for (const CellEdge& edge : pass.side) {
                     const int k = n + edge.offset;
-                    if (flags[edge.axis][k])
-                        points[count++] = crossings[edge.axis][k];
+                    if (edges.flags[edge.axis][k])
+                        points[count++] = edges.points[edge.axis][k];
                 }
                 for (int k = 0; k < count; ++k)
                     normals[k] = pass.wall;
