@@ -1,0 +1,37 @@
+// Run-time choice of the instruction set: AVX2 where the processor has it, SSE2 on every
+// other x86-64 processor, plain code elsewhere.
+#include "view/SimdLevel.h"
+
+namespace {
+
+SimdLevel Detect()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2"))
+        return SimdLevel::AVX2;
+    return SimdLevel::SSE2;
+#else
+    return SimdLevel::Scalar;
+#endif
+}
+
+const SimdLevel g_best = Detect();
+SimdLevel g_active = g_best;
+
+} // namespace
+
+SimdLevel ActiveSimdLevel()
+{
+    return g_active;
+}
+
+SimdLevel BestSimdLevel()
+{
+    return g_best;
+}
+
+void CapSimdLevel(SimdLevel cap)
+{
+    g_active = static_cast<int>(cap) < static_cast<int>(g_best) ? cap : g_best;
+}
