@@ -26,6 +26,7 @@ constexpr double kPi = 3.14159265358979323846;
 // The palette entries the pictures use.
 constexpr int kInside = 0, kLiquid = 1, kFrame = 8, kBand = 9;
 
+// The liquid's top, fitted to the 32 x 32 picture: lowest near x = 8, its crest near x = 24.
 double WaveTop(double x)
 {
     return 16.5 + 2.5 * std::cos(kPi * (x - 8.0) / 16.0);
