@@ -1,0 +1,10 @@
+# The desktop entry passes desktop-file-validate without an error, a warning or a hint.
+find_program(VALIDATE desktop-file-validate)
+if(NOT VALIDATE)
+  message("desktop-file-validate is not installed")
+  return()
+endif()
+execute_process(COMMAND ${VALIDATE} ${ENTRY} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate ${ENTRY} (status ${rc}):\n${out}")
+endif()
