@@ -12,6 +12,7 @@ AQUABOX_PACKAGES=(
   libcli11-dev libpng-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth libx11-dev libxtst-dev
+  openbox x11-xkb-utils
 )
 
 aquabox_install_packages() {
