@@ -6,8 +6,8 @@
 // menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the left button
 // and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of a double
 // click where the window class asks for double clicks). A release or motion that the X
-// server's implicit grab delivers outside the window reaches it too. Mouse messages come in
-// the order the user made them: the toolkit's merged or late motions are put right.
+// server's implicit grab delivers outside the window reaches it too. The pointer reaches
+// the release point before the release, however the toolkit merged the motions before it.
 // Client coordinates (sizes, client rectangles, child placement, the mouse) are device
 // pixels, the pixels of a GL drawable at every screen scale; a frame's outer size at
 // creation is in the toolkit's scaled units, so that it looks the same at every scale.
@@ -22,8 +22,6 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
-
-#include <cstdint>
 
 namespace {
 
@@ -181,18 +179,10 @@ private:
             return;
         const wxEventType type = event.GetEventType();
         const wxPoint point = m_hWnd->window->ToPhys(event.GetPosition());
-        const auto time = static_cast<std::uint32_t>(event.GetTimestamp());
-        if (type == wxEVT_MOTION) {
-            // Held back by the toolkit past a button that came after it: its place has gone.
-            if (m_buttonSeen && static_cast<std::int32_t>(time - m_buttonTime) < 0)
-                return;
-            SendMouse(WM_MOUSEMOVE, event.LeftIsDown() ? MK_LBUTTON : 0, point);
-            return;
-        }
-        m_buttonSeen = true;
-        m_buttonTime = time;
         UINT message = WM_LBUTTONDOWN;
-        if (type == wxEVT_LEFT_UP) {
+        if (type == wxEVT_MOTION) {
+            message = WM_MOUSEMOVE;
+        } else if (type == wxEVT_LEFT_UP) {
             // The toolkit merges motions and may drop the last one before a release: the
             // pointer reaches the release point, with the button still down, before the
             // button comes up.
@@ -219,11 +209,9 @@ private:
     HWND m_hWnd;
     int m_menusOpen = 0;
     wxSize m_sentSize;
-    // The last point sent in a mouse message, and the X time of the last button event.
+    // The point of the last mouse message sent.
     bool m_pointSent = false;
     wxPoint m_lastPoint;
-    bool m_buttonSeen = false;
-    std::uint32_t m_buttonTime = 0;
 };
 
 void AttachEvents(HWND hWnd)
