@@ -153,14 +153,18 @@ protected:
     Window view = 0;
 };
 
-// At twice the scale the view's window has twice the pixels; the picture is drawn over
+class ScreenScaleTest : public InputTest, public ::testing::WithParamInterface<int> {};
+
+// At scale k the view's window has k times the pixels each way; the picture is drawn over
 // all of them, and a drag moves the box by 0.005 world units per device pixel.
-TEST_F(InputTest, DoubledScaleFillsTheViewAndDragsByDevicePixels)
+TEST_P(ScreenScaleTest, PictureFillsTheViewAndDragsGoByDevicePixels)
 {
-    Launch("2800x2000x24", {{"GDK_SCALE", "2"}});
+    const int scale = GetParam();
+    const std::string screen = std::to_string(1200 * scale) + "x" + std::to_string(1000 * scale) + "x24";
+    Launch(screen, {{"GDK_SCALE", std::to_string(scale)}});
     Settle();
     const Picture p = View();
-    ASSERT_GT(p.width, 1200) << "the frame should open at 700 scaled units";
+    ASSERT_GT(p.width, 600 * scale) << "the frame should open at 700 scaled units";
     const Rect blue = Extent(p, IsBlue);
     EXPECT_GT(blue.width, p.width / 2) << "the liquid spans most of the view's width";
     const Rect box = Extent(p, IsDrawn);
@@ -183,6 +187,9 @@ TEST_F(InputTest, DoubledScaleFillsTheViewAndDragsByDevicePixels)
     const double expected = box.width * (0.005 * kDrag / 2.0);
     EXPECT_NEAR(shift, expected, expected * 0.25);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScreenScaleTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Scale" + std::to_string(info.param); });
 
 // Letters act by the layout where it has them, else by the key's place on a US keyboard;
 // the layout changes while the program runs.
