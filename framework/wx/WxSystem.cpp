@@ -32,6 +32,18 @@ struct KeyRow {
 };
 constexpr KeyRow kUsRows[] = {{"AE", "1234567890"}, {"AD", "QWERTYUIOP"}, {"AC", "ASDFGHJKL"}, {"AB", "ZXCVBNM"}};
 
+// The key named by its row and its place in the row ("AD" and 2: "AD02"), or 0.
+KeyCode KeyAt(const XkbDescRec& xkb, const char* row, int place)
+{
+    const char name[XkbKeyNameLength] = {row[0], row[1], static_cast<char>('0' + place / 10),
+                                         static_cast<char>('0' + place % 10)};
+    for (int k = xkb.min_key_code; k <= xkb.max_key_code; ++k) {
+        if (std::memcmp(xkb.names->keys[k].name, name, XkbKeyNameLength) == 0)
+            return static_cast<KeyCode>(k);
+    }
+    return 0;
+}
+
 KeySym KeysymOf(int vKey)
 {
     switch (vKey) {
@@ -126,7 +138,7 @@ private:
             ReadUsPlaces();
     }
 
-    // For each letter and digit the layout lacks.
+    // The letters and digits the layout lacks get the keys in their US places.
     void ReadUsPlaces()
     {
         XkbDescPtr xkb = XkbGetMap(m_display, 0, XkbUseCoreKbd);
@@ -137,16 +149,8 @@ private:
             for (const KeyRow& row : kUsRows) {
                 for (int i = 0; row.keys[i] != '\0'; ++i) {
                     KeyCode& code = m_codes[static_cast<unsigned char>(row.keys[i])];
-                    if (code != 0)
-                        continue;
-                    const char place[XkbKeyNameLength] = {row.name[0], row.name[1], static_cast<char>('0' + (i + 1) / 10),
-                                                          static_cast<char>('0' + (i + 1) % 10)};
-                    for (int k = xkb->min_key_code; k <= xkb->max_key_code; ++k) {
-                        if (std::memcmp(xkb->names->keys[k].name, place, XkbKeyNameLength) == 0) {
-                            code = static_cast<KeyCode>(k);
-                            break;
-                        }
-                    }
+                    if (code == 0)
+                        code = KeyAt(*xkb, row.name, i + 1);
                 }
             }
         }

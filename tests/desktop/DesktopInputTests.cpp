@@ -189,7 +189,9 @@ TEST_P(ScreenScaleTest, PictureFillsTheViewAndDragsGoByDevicePixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScreenScaleTest, ::testing::Values(1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Scale" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Scale" + std::to_string(info.param);
+                         });
 
 // Letters act by the layout where it has them, else by the key's place on a US keyboard;
 // the layout changes while the program runs.
