@@ -25,6 +25,56 @@ bool IsBlue(const std::uint8_t* p)
     return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
 }
 
+void Append32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// The screen scale as a desktop's settings manager announces it (XSETTINGS): the toolkit
+// follows a change while the program runs, as on a move to a screen of another scale.
+class ScaleSettings {
+public:
+    ScaleSettings(Display* d, int scale)
+        : m_d(d), m_owner(XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)),
+          m_settings(XInternAtom(d, "_XSETTINGS_SETTINGS", False))
+    {
+        Set(scale);
+        XSetSelectionOwner(d, XInternAtom(d, "_XSETTINGS_S0", False), m_owner, CurrentTime);
+        XSync(d, False);
+    }
+    ~ScaleSettings() { XDestroyWindow(m_d, m_owner); }
+    ScaleSettings(const ScaleSettings&) = delete;
+    ScaleSettings& operator=(const ScaleSettings&) = delete;
+
+    // One integer setting, in little-endian order.
+    void Set(int scale)
+    {
+        const std::string name = "Gdk/WindowScalingFactor";
+        ++m_serial;
+        std::vector<std::uint8_t> bytes = {0, 0, 0, 0};
+        Append32(bytes, m_serial);
+        Append32(bytes, 1);
+        bytes.push_back(0); // an integer
+        bytes.push_back(0);
+        bytes.push_back(static_cast<std::uint8_t>(name.size()));
+        bytes.push_back(static_cast<std::uint8_t>(name.size() >> 8));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.resize((bytes.size() + 3) / 4 * 4, 0);
+        Append32(bytes, m_serial);
+        Append32(bytes, static_cast<std::uint32_t>(scale));
+        XChangeProperty(m_d, m_owner, m_settings, m_settings, 8, PropModeReplace, bytes.data(),
+                        static_cast<int>(bytes.size()));
+        XSync(m_d, False);
+    }
+
+private:
+    Display* m_d;
+    Window m_owner;
+    Atom m_settings;
+    std::uint32_t m_serial = 0;
+};
+
 std::string FindOnPath(const std::string& name)
 {
     const char* path = std::getenv("PATH");
@@ -82,15 +132,21 @@ protected:
             GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
         openbox = FindOnPath("openbox");
         ASSERT_FALSE(openbox.empty()) << "openbox not found on PATH; the desktop tests need it";
+        // The scale comes from each case, never from the environment the suite runs in.
+        unsetenv("GDK_SCALE");
     }
 
-    // A server of the given screen, the program on it with these extra environment
-    // variables, and openbox managing its window; waits for a picture with liquid in it.
-    void Launch(const std::string& screen, const std::vector<std::pair<std::string, std::string>>& env = {})
+    void Serve(const std::string& screen)
     {
         server = std::make_unique<XServer>(std::vector<std::string>{"-screen", "0", screen});
         ASSERT_TRUE(server->Running()) << "Xvfb did not start";
         d = server->Dpy();
+    }
+
+    // The program on the server with these extra environment variables, and openbox
+    // managing its window; waits for a picture with liquid in it.
+    void Launch(const std::vector<std::pair<std::string, std::string>>& env = {})
+    {
         for (const auto& [name, value] : env)
             setenv(name.c_str(), value.c_str(), 1);
         app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server->Name());
@@ -161,7 +217,8 @@ TEST_P(ScreenScaleTest, PictureFillsTheViewAndDragsGoByDevicePixels)
 {
     const int scale = GetParam();
     const std::string screen = std::to_string(1200 * scale) + "x" + std::to_string(1000 * scale) + "x24";
-    Launch(screen, {{"GDK_SCALE", std::to_string(scale)}});
+    ASSERT_NO_FATAL_FAILURE(Serve(screen));
+    ASSERT_NO_FATAL_FAILURE(Launch({{"GDK_SCALE", std::to_string(scale)}}));
     Settle();
     const Picture p = View();
     ASSERT_GT(p.width, 600 * scale) << "the frame should open at 700 scaled units";
@@ -188,6 +245,25 @@ TEST_P(ScreenScaleTest, PictureFillsTheViewAndDragsGoByDevicePixels)
     EXPECT_NEAR(shift, expected, expected * 0.25);
 }
 
+// The size of the view's window in the toolkit's units stays; its pixels, and the picture
+// drawn over them, follow the scale.
+TEST_F(InputTest, PictureFollowsAChangeOfScaleWhileRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(Serve("2800x2000x24"));
+    ScaleSettings settings(d, 1);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    Settle();
+    const int before = View().width;
+    settings.Set(2);
+    ASSERT_TRUE(WaitFor([&] { return View().width > before * 3 / 2; })) << "the toolkit does not follow the scale";
+    Settle();
+    const Picture p = View();
+    EXPECT_GT(Extent(p, IsBlue).width, p.width / 2);
+    const Rect box = Extent(p, IsDrawn);
+    EXPECT_NEAR(box.x + box.width / 2.0, p.width / 2.0, p.width * 0.05);
+    EXPECT_NEAR(box.y + box.height / 2.0, p.height / 2.0, p.height * 0.1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, ScreenScaleTest, ::testing::Values(1, 2, 3),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Scale" + std::to_string(info.param);
@@ -197,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScreenScaleTest, ::testing::Values(1, 2, 3),
 // the layout changes while the program runs.
 TEST_F(InputTest, LetterKeysFollowTheLayoutOrTheirUsPlace)
 {
-    Launch("1024x768x24");
+    ASSERT_NO_FATAL_FAILURE(Serve("1024x768x24"));
+    ASSERT_NO_FATAL_FAILURE(Launch());
     // The keycodes of the US places, read while the server has its US layout.
     const KeyCode wPlace = XKeysymToKeycode(d, XK_w);
     const KeyCode sPlace = XKeysymToKeycode(d, XK_s);
@@ -247,7 +324,8 @@ TEST_F(InputTest, LetterKeysFollowTheLayoutOrTheirUsPlace)
 // toolkit merges the motions between the press and the release.
 TEST_F(InputTest, QuickDragsBackToTheirStartLeaveTheBoxInPlace)
 {
-    Launch("1024x768x24");
+    ASSERT_NO_FATAL_FAILURE(Serve("1024x768x24"));
+    ASSERT_NO_FATAL_FAILURE(Launch());
     Settle();
     const Picture before = View();
     const Rect box = Extent(before, IsDrawn);
