@@ -1,6 +1,6 @@
 // The aquabox program's input and picture on screens and keyboards other than the plain
-// one: a doubled screen scale, other keyboard layouts, and quick drags. Each case has a
-// private X server with a window manager (openbox).
+// one: screen scales of 1 to 3 and a change of scale, other keyboard layouts, and quick
+// drags. Each case has a private X server with a window manager (openbox).
 // gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
