@@ -13,6 +13,7 @@ AQUABOX_PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb xauth libx11-dev libxtst-dev
   desktop-file-utils dpkg-dev
+  openbox x11-xkb-utils
 )
 
 aquabox_install_packages() {

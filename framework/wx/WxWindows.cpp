@@ -6,7 +6,11 @@
 // menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the left button
 // and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of a double
 // click where the window class asks for double clicks). A release or motion that the X
-// server's implicit grab delivers outside the window reaches it too.
+// server's implicit grab delivers outside the window reaches it too. The pointer reaches
+// the release point before the release, however the toolkit merged the motions before it.
+// Client coordinates (sizes, client rectangles, child placement, the mouse) are device
+// pixels, the pixels of a GL drawable at every screen scale; a frame's outer size at
+// creation is in the toolkit's scaled units, so that it looks the same at every scale.
 // Leaves out: the keyboard messages (keys are read with GetAsyncKeyState), the right and
 // middle buttons, the wheel, paint messages (pictures are renewed by the next frame),
 // class background brushes, and a modal loop while the frame is moved or sized (the
@@ -59,6 +63,7 @@ public:
             Bind(wxEVT_ICONIZE, &WindowEvents::OnIconize, this);
         } else {
             Bind(wxEVT_ERASE_BACKGROUND, &WindowEvents::OnEraseBackground, this);
+            Bind(wxEVT_IDLE, &WindowEvents::OnIdle, this);
             Bind(wxEVT_LEFT_DOWN, &WindowEvents::OnMouse, this);
             Bind(wxEVT_LEFT_UP, &WindowEvents::OnMouse, this);
             Bind(wxEVT_LEFT_DCLICK, &WindowEvents::OnMouse, this);
@@ -79,8 +84,19 @@ private:
 
     void SendSize(CWnd* pWnd, UINT type)
     {
-        const wxSize client = m_hWnd->window->GetClientSize();
+        const wxSize client = m_hWnd->window->ToPhys(m_hWnd->window->GetClientSize());
+        m_sentSize = client;
         pWnd->SendMessage(WM_SIZE, type, AfxPackPair(client.x, client.y));
+    }
+
+    // A move to a screen of another scale changes the device size of a child while its
+    // size in the toolkit's units, and so its size events, stay the same.
+    void OnIdle(wxIdleEvent& event)
+    {
+        event.Skip();
+        CWnd* pWnd = Owner();
+        if (pWnd != nullptr && m_hWnd->window->ToPhys(m_hWnd->window->GetClientSize()) != m_sentSize)
+            SendSize(pWnd, SIZE_RESTORED);
     }
 
     void OnSize(wxSizeEvent&)
@@ -159,22 +175,43 @@ private:
     void OnMouse(wxMouseEvent& event)
     {
         event.Skip();
+        if (Owner() == nullptr)
+            return;
+        const wxEventType type = event.GetEventType();
+        const wxPoint point = m_hWnd->window->ToPhys(event.GetPosition());
+        UINT message = WM_LBUTTONDOWN;
+        if (type == wxEVT_MOTION) {
+            message = WM_MOUSEMOVE;
+        } else if (type == wxEVT_LEFT_UP) {
+            // The toolkit merges motions and may drop the last one before a release: the
+            // pointer reaches the release point, with the button still down, before the
+            // button comes up.
+            if (!m_pointSent || point != m_lastPoint)
+                SendMouse(WM_MOUSEMOVE, MK_LBUTTON, point);
+            message = WM_LBUTTONUP;
+        } else if (type == wxEVT_LEFT_DCLICK && m_hWnd->doubleClicks) {
+            message = WM_LBUTTONDBLCLK;
+        }
+        SendMouse(message, event.LeftIsDown() ? MK_LBUTTON : 0, point);
+    }
+
+    // Every mouse message of the window goes out here.
+    void SendMouse(UINT message, WPARAM flags, wxPoint point)
+    {
         CWnd* pWnd = Owner();
         if (pWnd == nullptr)
             return;
-        UINT message = WM_MOUSEMOVE;
-        if (event.GetEventType() == wxEVT_LEFT_DOWN)
-            message = WM_LBUTTONDOWN;
-        else if (event.GetEventType() == wxEVT_LEFT_UP)
-            message = WM_LBUTTONUP;
-        else if (event.GetEventType() == wxEVT_LEFT_DCLICK)
-            message = m_hWnd->doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
-        const WPARAM flags = event.LeftIsDown() ? MK_LBUTTON : 0;
-        pWnd->SendMessage(message, flags, AfxPackPair(event.GetX(), event.GetY()));
+        m_pointSent = true;
+        m_lastPoint = point;
+        pWnd->SendMessage(message, flags, AfxPackPair(point.x, point.y));
     }
 
     HWND m_hWnd;
     int m_menusOpen = 0;
+    wxSize m_sentSize;
+    // The point of the last mouse message sent.
+    bool m_pointSent = false;
+    wxPoint m_lastPoint;
 };
 
 void AttachEvents(HWND hWnd)
@@ -233,8 +270,9 @@ HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT)
                                    hWnd->wxStyle);
     } else {
         hWnd->wxStyle = ChildStyle(cs, wndClass);
-        hWnd->window = new wxWindow(cs.hwndParent->window, wxID_ANY, wxPoint(cs.x, cs.y), wxSize(cs.cx, cs.cy),
-                                    hWnd->wxStyle);
+        wxWindow* parent = cs.hwndParent->window;
+        hWnd->window = new wxWindow(parent, wxID_ANY, parent->FromPhys(wxPoint(cs.x, cs.y)),
+                                    parent->FromPhys(wxSize(cs.cx, cs.cy)), hWnd->wxStyle);
         PrepareChild(hWnd->window);
         if ((static_cast<DWORD>(cs.style) & WS_VISIBLE) == 0)
             hWnd->window->Hide();
@@ -282,13 +320,17 @@ void AfxBackendSetFocus(HWND hWnd)
 
 void AfxBackendGetClientRect(HWND hWnd, RECT* lpRect)
 {
-    const wxSize client = hWnd->window->GetClientSize();
+    const wxSize client = hWnd->window->ToPhys(hWnd->window->GetClientSize());
     *lpRect = CRect(0, 0, client.x, client.y);
 }
 
 void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
 {
-    hWnd->window->SetSize(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    // The place is in the parent's client pixels.
+    const wxWindow* parent = hWnd->window->GetParent();
+    const wxWindow* scale = parent != nullptr ? parent : hWnd->window;
+    hWnd->window->SetSize(wxRect(scale->FromPhys(wxPoint(rect.left, rect.top)),
+                                 scale->FromPhys(wxSize(rect.right - rect.left, rect.bottom - rect.top))));
 }
 
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon)

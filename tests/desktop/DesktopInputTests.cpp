@@ -1,0 +1,353 @@
+// The aquabox program's input and picture on screens and keyboards other than the plain
+// one: screen scales of 1 to 3 and a change of scale, other keyboard layouts, and quick
+// drags. Each case has a private X server with a window manager (openbox).
+// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
+#include <gtest/gtest.h>
+
+#include "XSession.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+using namespace desktop;
+
+namespace {
+
+bool IsBlue(const std::uint8_t* p)
+{
+    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
+}
+
+void Append32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// The screen scale as a desktop's settings manager announces it (XSETTINGS): the toolkit
+// follows a change while the program runs, as on a move to a screen of another scale.
+class ScaleSettings {
+public:
+    ScaleSettings(Display* d, int scale)
+        : m_d(d), m_owner(XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0)),
+          m_settings(XInternAtom(d, "_XSETTINGS_SETTINGS", False))
+    {
+        Set(scale);
+        XSetSelectionOwner(d, XInternAtom(d, "_XSETTINGS_S0", False), m_owner, CurrentTime);
+        XSync(d, False);
+    }
+    ~ScaleSettings() { XDestroyWindow(m_d, m_owner); }
+    ScaleSettings(const ScaleSettings&) = delete;
+    ScaleSettings& operator=(const ScaleSettings&) = delete;
+
+    // One integer setting, in little-endian order.
+    void Set(int scale)
+    {
+        const std::string name = "Gdk/WindowScalingFactor";
+        ++m_serial;
+        std::vector<std::uint8_t> bytes = {0, 0, 0, 0};
+        Append32(bytes, m_serial);
+        Append32(bytes, 1);
+        bytes.push_back(0); // an integer
+        bytes.push_back(0);
+        bytes.push_back(static_cast<std::uint8_t>(name.size()));
+        bytes.push_back(static_cast<std::uint8_t>(name.size() >> 8));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        bytes.resize((bytes.size() + 3) / 4 * 4, 0);
+        Append32(bytes, m_serial);
+        Append32(bytes, static_cast<std::uint32_t>(scale));
+        XChangeProperty(m_d, m_owner, m_settings, m_settings, 8, PropModeReplace, bytes.data(),
+                        static_cast<int>(bytes.size()));
+        XSync(m_d, False);
+    }
+
+private:
+    Display* m_d;
+    Window m_owner;
+    Atom m_settings;
+    std::uint32_t m_serial = 0;
+};
+
+std::string FindOnPath(const std::string& name)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+// The columns and rows that hold a pixel matching pred.
+Rect Extent(const Picture& p, bool (*pred)(const std::uint8_t*))
+{
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (pred(p.At(x, y))) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Anything but black: the box and what is in it.
+bool IsDrawn(const std::uint8_t* p)
+{
+    return p[0] + p[1] + p[2] > 30;
+}
+
+bool WindowParentIsRoot(Display* d, Window w)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &count) == 0)
+        return true;
+    if (children != nullptr)
+        XFree(children);
+    return parent == root;
+}
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (FindXvfb().empty())
+            GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+        openbox = FindOnPath("openbox");
+        ASSERT_FALSE(openbox.empty()) << "openbox not found on PATH; the desktop tests need it";
+        // The scale comes from each case, never from the environment the suite runs in.
+        unsetenv("GDK_SCALE");
+    }
+
+    void Serve(const std::string& screen)
+    {
+        server = std::make_unique<XServer>(std::vector<std::string>{"-screen", "0", screen});
+        ASSERT_TRUE(server->Running()) << "Xvfb did not start";
+        d = server->Dpy();
+    }
+
+    // The program on the server with these extra environment variables, and openbox
+    // managing its window; waits for a picture with liquid in it.
+    void Launch(const std::vector<std::pair<std::string, std::string>>& env = {})
+    {
+        for (const auto& [name, value] : env)
+            setenv(name.c_str(), value.c_str(), 1);
+        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server->Name());
+        for (const auto& entry : env)
+            unsetenv(entry.first.c_str());
+        ASSERT_TRUE(WaitFor([&] {
+            const auto w = TopLevels(d, "Aquabox");
+            if (w.size() == 1)
+                frame = w[0];
+            return w.size() == 1;
+        })) << app->Stderr();
+        // The manager takes the window over once the program is up: these cases are about
+        // what follows the start.
+        wm = std::make_unique<Process>(openbox, std::vector<std::string>{}, server->Name());
+        ASSERT_TRUE(WaitFor([&] { return !WindowParentIsRoot(d, frame); })) << "openbox does not manage the window";
+        ASSERT_TRUE(WaitFor([&] {
+            const auto c = LargestChild(d, frame);
+            if (c)
+                view = *c;
+            return c && View().Share(IsBlue) > 0.01;
+        })) << "no liquid in the picture; " << app->Stderr();
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        wm.reset();
+        server.reset();
+    }
+
+    Picture View() { return Capture(d, RootRect(d, view)); }
+    Picture Top()
+    {
+        const Picture p = View();
+        return p.Crop(0, 0, p.width, p.height / 3);
+    }
+
+    // The liquid has fallen to the floor: the band above it stands still.
+    void Settle()
+    {
+        ASSERT_TRUE(WaitFor([&] {
+            const Picture a = Top();
+            Pause(150ms);
+            return Top() == a && View().Share(IsBlue) > 0.01;
+        })) << "the liquid does not settle";
+    }
+
+    void PointerToView(int x, int y)
+    {
+        const Rect r = RootRect(d, view);
+        PointerTo(d, r.x + x, r.y + y);
+    }
+
+    std::string openbox;
+    std::unique_ptr<XServer> server;
+    std::unique_ptr<Process> app;
+    std::unique_ptr<Process> wm;
+    Display* d = nullptr;
+    Window frame = 0;
+    Window view = 0;
+};
+
+class ScreenScaleTest : public InputTest, public ::testing::WithParamInterface<int> {};
+
+// At scale k the view's window has k times the pixels each way; the picture is drawn over
+// all of them, and a drag moves the box by 0.005 world units per device pixel.
+TEST_P(ScreenScaleTest, PictureFillsTheViewAndDragsGoByDevicePixels)
+{
+    const int scale = GetParam();
+    const std::string screen = std::to_string(1200 * scale) + "x" + std::to_string(1000 * scale) + "x24";
+    ASSERT_NO_FATAL_FAILURE(Serve(screen));
+    ASSERT_NO_FATAL_FAILURE(Launch({{"GDK_SCALE", std::to_string(scale)}}));
+    Settle();
+    const Picture p = View();
+    ASSERT_GT(p.width, 600 * scale) << "the frame should open at 700 scaled units";
+    const Rect blue = Extent(p, IsBlue);
+    EXPECT_GT(blue.width, p.width / 2) << "the liquid spans most of the view's width";
+    const Rect box = Extent(p, IsDrawn);
+    EXPECT_NEAR(box.x + box.width / 2.0, p.width / 2.0, p.width * 0.05);
+    EXPECT_NEAR(box.y + box.height / 2.0, p.height / 2.0, p.height * 0.1);
+
+    // The camera looks along +y: a drag to the right moves the box along x, whose width
+    // of 2 units spans the front face, the widest part of the picture.
+    constexpr int kDrag = 80;
+    PointerToView(p.width / 2, p.height / 2);
+    ButtonDown(d);
+    for (int step = 1; step <= 8; ++step) {
+        Pause(30ms);
+        PointerToView(p.width / 2 + step * kDrag / 8, p.height / 2);
+    }
+    ButtonUp(d);
+    Settle();
+    const Rect moved = Extent(View(), IsDrawn);
+    const double shift = (moved.x + moved.width / 2.0) - (box.x + box.width / 2.0);
+    const double expected = box.width * (0.005 * kDrag / 2.0);
+    EXPECT_NEAR(shift, expected, expected * 0.25);
+}
+
+// The size of the view's window in the toolkit's units stays; its pixels, and the picture
+// drawn over them, follow the scale.
+TEST_F(InputTest, PictureFollowsAChangeOfScaleWhileRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(Serve("2800x2000x24"));
+    ScaleSettings settings(d, 1);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    Settle();
+    const int before = View().width;
+    settings.Set(2);
+    ASSERT_TRUE(WaitFor([&] { return View().width > before * 3 / 2; })) << "the toolkit does not follow the scale";
+    Settle();
+    const Picture p = View();
+    EXPECT_GT(Extent(p, IsBlue).width, p.width / 2);
+    const Rect box = Extent(p, IsDrawn);
+    EXPECT_NEAR(box.x + box.width / 2.0, p.width / 2.0, p.width * 0.05);
+    EXPECT_NEAR(box.y + box.height / 2.0, p.height / 2.0, p.height * 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScreenScaleTest, ::testing::Values(1, 2, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Scale" + std::to_string(info.param);
+                         });
+
+// Letters act by the layout where it has them, else by the key's place on a US keyboard;
+// the layout changes while the program runs.
+TEST_F(InputTest, LetterKeysFollowTheLayoutOrTheirUsPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(Serve("1024x768x24"));
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    // The keycodes of the US places, read while the server has its US layout.
+    const KeyCode wPlace = XKeysymToKeycode(d, XK_w);
+    const KeyCode sPlace = XKeysymToKeycode(d, XK_s);
+    const KeyCode zPlace = XKeysymToKeycode(d, XK_z);
+    const std::string setxkbmap = FindOnPath("setxkbmap");
+    ASSERT_FALSE(setxkbmap.empty()) << "setxkbmap not found on PATH";
+
+    enum Effect { kSwells, kShrinks, kNone };
+    struct Case {
+        const char* layout;
+        KeyCode key;
+        Effect effect;
+    };
+    const Case cases[] = {
+        {"ru", wPlace, kSwells},  // Cyrillic only: W and S by their places
+        {"ru", sPlace, kShrinks},
+        {"fr", zPlace, kSwells},  // the key labelled W on a French keyboard
+        {"fr", wPlace, kNone},    // gives Z there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " key " + std::to_string(c.key));
+        Process layout(setxkbmap, {c.layout}, server->Name());
+        ASSERT_EQ(layout.WaitExit(), 0) << layout.Stderr();
+        Settle();
+        const double before = View().Share(IsBlue);
+        XTestFakeKeyEvent(d, c.key, True, CurrentTime);
+        XSync(d, False);
+        bool changed = false;
+        if (c.effect == kNone) {
+            Pause(600ms);
+            changed = std::abs(View().Share(IsBlue) - before) > 0.05 * before;
+        } else {
+            changed = WaitFor(
+                [&] {
+                    const double now = View().Share(IsBlue);
+                    return c.effect == kSwells ? now > 1.1 * before : now < 0.9 * before;
+                },
+                5s);
+        }
+        XTestFakeKeyEvent(d, c.key, False, CurrentTime);
+        XSync(d, False);
+        EXPECT_EQ(changed, c.effect != kNone);
+    }
+}
+
+// Quick drags that end where they started leave the box where it was, however the
+// toolkit merges the motions between the press and the release.
+TEST_F(InputTest, QuickDragsBackToTheirStartLeaveTheBoxInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(Serve("1024x768x24"));
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    Settle();
+    const Picture before = View();
+    const Rect box = Extent(before, IsDrawn);
+    for (int i = 0; i < 20; ++i) {
+        // Each drag starts away from the last, so that no two presses make a double click.
+        const int cx = before.width / 2 + (i % 2) * 30;
+        const int cy = before.height / 2;
+        PointerToView(cx, cy);
+        ButtonDown(d);
+        Pause(2ms);
+        PointerToView(cx + 60, cy - 40);
+        Pause(2ms);
+        PointerToView(cx, cy);
+        ButtonUp(d);
+        Pause(60ms);
+    }
+    Settle();
+    const Rect after = Extent(View(), IsDrawn);
+    EXPECT_EQ(after.x, box.x);
+    EXPECT_EQ(after.y, box.y);
+    EXPECT_EQ(after.width, box.width);
+    EXPECT_EQ(after.height, box.height);
+}
+
+} // namespace
