@@ -34,16 +34,52 @@ void ConstrainCoordinate(float& c, float lo, float hi)
 // Why: a push needs the stored d = f(sqrt(S)) < t = 0.1f, so the double sqrt(S) < t and
 // S < t*t (t*t has 48 significant bits, so it is a double and its root is exactly t).
 // The double squares are exact and S carries two roundings, so the exact sum E of the
-// squares is below t*t * (1 + 2^-52) < 0.01000001. The float q has five roundings of at
-// most 2^-24 each (underflow adds at most 2^-149 per operation), so q < E * (1 + 2^-22)
-// < 0.0100001, far below 0.0101f. A NaN difference fails both tests.
+// squares is below t*t / (1 - 2^-53)^2 < 0.01000001. The float q has at most three
+// roundings of 2^-24 on each path to it (underflow adds at most 2^-149 per operation), so
+// q < E * (1 + 2^-22) < 0.0100001, far below 0.0101f. A NaN difference fails both tests.
 constexpr float PREFILTER_LIMIT = 0.0101f;
 
+// The exact examination of the pair (a, b): pushes both apart when the stored distance is
+// below the radius. True when it pushed.
+inline bool Push(Float3& a, Float3& b)
+{
+    const float delta[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
+    const double dx = delta[0];
+    const double dy = delta[1];
+    const double dz = delta[2];
+    const float d = static_cast<float>(std::sqrt((dx * dx + dy * dy) + dz * dz));
+    // Coincident particles have no direction to be pushed in.
+    if (!(d < REPULSION_RADIUS) || d == 0.0f)
+        return false;
+    const double dd = d;
+    const double s = static_cast<float>((static_cast<double>(REPULSION_RADIUS) - dd) * static_cast<double>(PUSH_SHARE));
+    float* pa[3] = {&a.x, &a.y, &a.z};
+    float* pb[3] = {&b.x, &b.y, &b.z};
+    for (int k = 0; k < 3; ++k)
+        *pa[k] = static_cast<float>(static_cast<double>(*pa[k]) + (static_cast<double>(delta[k]) / dd) * s);
+    for (int k = 0; k < 3; ++k)
+        *pb[k] = static_cast<float>(static_cast<double>(*pb[k]) - (static_cast<double>(delta[k]) / dd) * s);
+    return true;
+}
+
+// One pair at a time, the float filter in front of the exact test.
+void RepelScalar(Float3* pos)
+{
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        for (int j = 0; j < PARTICLE_COUNT; ++j) {
+            const float dx = pos[i].x - pos[j].x;
+            const float dy = pos[i].y - pos[j].y;
+            const float dz = pos[i].z - pos[j].z;
+            if (j != i && (dx * dx + dy * dy) + dz * dz < PREFILTER_LIMIT)
+                Push(pos[i], pos[j]);
+        }
+    }
+}
+
+#if defined(__SSE2__)
 // Partners are filtered a block at a time, few enough blocks that most hold a candidate.
 constexpr int BLOCK = 40;
-constexpr int VECTOR = 8;
-static_assert(BLOCK <= 64 && BLOCK % VECTOR == 0, "a block's bits fit one mask");
-static_assert(PARTICLE_COUNT % BLOCK == 0, "whole blocks of partners");
+static_assert(BLOCK <= 64 && BLOCK % 8 == 0 && PARTICLE_COUNT % BLOCK == 0, "whole vectors and blocks, one mask");
 
 // The positions again, one array per coordinate, kept equal to m_pos while the pairs push.
 struct Columns {
@@ -53,22 +89,6 @@ struct Columns {
 };
 
 // Bit k set where partner b + k passes the float filter against (ax, ay, az).
-struct ScalarFilter {
-    static std::uint64_t Candidates(const Columns& c, float ax, float ay, float az, int b)
-    {
-        std::uint64_t mask = 0;
-        for (int k = 0; k < BLOCK; ++k) {
-            const float dx = ax - c.x[b + k];
-            const float dy = ay - c.y[b + k];
-            const float dz = az - c.z[b + k];
-            if ((dx * dx + dy * dy) + dz * dz < PREFILTER_LIMIT)
-                mask |= std::uint64_t{1} << k;
-        }
-        return mask;
-    }
-};
-
-#if defined(__SSE2__)
 struct Sse2Filter {
     static std::uint64_t Quarter(const Columns& c, __m128 ax, __m128 ay, __m128 az, int b)
     {
@@ -108,36 +128,18 @@ struct Avx2Filter {
         return mask;
     }
 };
-#endif
-
-// The exact examination of the pair (a, b): pushes both apart when the stored distance is
-// below the radius. True when it pushed.
-inline bool Push(Float3& a, Float3& b)
-{
-    const float delta[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
-    const double dx = delta[0];
-    const double dy = delta[1];
-    const double dz = delta[2];
-    const float d = static_cast<float>(std::sqrt((dx * dx + dy * dy) + dz * dz));
-    // Coincident particles have no direction to be pushed in.
-    if (!(d < REPULSION_RADIUS) || d == 0.0f)
-        return false;
-    const double dd = d;
-    const double s = static_cast<float>((static_cast<double>(REPULSION_RADIUS) - dd) * static_cast<double>(PUSH_SHARE));
-    float* pa[3] = {&a.x, &a.y, &a.z};
-    float* pb[3] = {&b.x, &b.y, &b.z};
-    for (int k = 0; k < 3; ++k)
-        *pa[k] = static_cast<float>(static_cast<double>(*pa[k]) + (static_cast<double>(delta[k]) / dd) * s);
-    for (int k = 0; k < 3; ++k)
-        *pb[k] = static_cast<float>(static_cast<double>(*pb[k]) - (static_cast<double>(delta[k]) / dd) * s);
-    return true;
-}
 
 // Every ordered pair in index order, each push applied at once so later pairs see it.
 // After a push particle i has moved: the rest of its block is filtered again.
 template <class Filter>
-inline __attribute__((always_inline)) void Repel(Float3* pos, Columns& c)
+inline __attribute__((always_inline)) void Repel(Float3* pos)
 {
+    Columns c;
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        c.x[i] = pos[i].x;
+        c.y[i] = pos[i].y;
+        c.z[i] = pos[i].z;
+    }
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
         int j = 0;
         while (j < PARTICLE_COUNT) {
@@ -162,20 +164,14 @@ inline __attribute__((always_inline)) void Repel(Float3* pos, Columns& c)
     }
 }
 
-void RepelScalar(Float3* pos, Columns& c)
+void RepelSse2(Float3* pos)
 {
-    Repel<ScalarFilter>(pos, c);
+    Repel<Sse2Filter>(pos);
 }
 
-#if defined(__SSE2__)
-void RepelSse2(Float3* pos, Columns& c)
+__attribute__((target("avx2"))) void RepelAvx2(Float3* pos)
 {
-    Repel<Sse2Filter>(pos, c);
-}
-
-__attribute__((target("avx2"))) void RepelAvx2(Float3* pos, Columns& c)
-{
-    Repel<Avx2Filter>(pos, c);
+    Repel<Avx2Filter>(pos);
 }
 #endif
 
@@ -197,29 +193,25 @@ void CFluidView::SeedParticles()
 
 void CFluidView::StepParticles()
 {
-    Columns columns;
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
         Float3& p = m_pos[i];
         p.x = p.x + m_vel[i].x;
         p.y = p.y + m_vel[i].y;
         p.z = p.z + m_vel[i].z;
         p.z = p.z - GRAVITY_PER_STEP;
-        columns.x[i] = p.x;
-        columns.y[i] = p.y;
-        columns.z[i] = p.z;
     }
 
     switch (ActiveSimdLevel()) {
 #if defined(__SSE2__)
     case SimdLevel::AVX2:
-        RepelAvx2(m_pos, columns);
+        RepelAvx2(m_pos);
         break;
     case SimdLevel::SSE2:
-        RepelSse2(m_pos, columns);
+        RepelSse2(m_pos);
         break;
 #endif
     default:
-        RepelScalar(m_pos, columns);
+        RepelScalar(m_pos);
         break;
     }
 
