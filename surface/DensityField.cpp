@@ -58,60 +58,105 @@ inline void AddTerm(float& density, double dx2, double dy2, double dz2)
         density = static_cast<float>((1.0 / d - 1.0) + double(density));
 }
 
-// Each lane one node of the row; IEEE square root and division give the same bits packed
-// as one at a time, and a lane outside the unit distance keeps its sum.
-struct ScalarRow {
-    static void Add(float* row, const double* dx2, int count, double dy2, double dz2)
+// A slice of a window is its rows at one z; slice points at its first node.
+struct ScalarSlice {
+    static void Add(float* slice, const Window& w, double dz2)
     {
-        for (int k = 0; k < count; ++k)
-            AddTerm(row[k], dx2[k], dy2, dz2);
+        for (int y = 0; y < w.y1 - w.y0; ++y)
+            for (int x = 0; x < w.x1 - w.x0; ++x)
+                AddTerm(slice[y * NODE_STEP_Y + x], w.dx2[x], w.dy2[y], dz2);
     }
 };
 
 #if defined(__SSE2__)
-inline void AddPair(float* row, const double* dx2, __m128d dy2, __m128d dz2)
+// Several nodes at once, each lane one node: IEEE square root and division give the same
+// bits packed as one at a time, and a lane outside the unit distance keeps its sum. Rows
+// go along x; the columns a row leaves over go along y (dx^2 + dy^2 is the same sum
+// whichever term is the vector), so that few nodes are left for one at a time.
+inline __m128d Terms2(__m128d s, __m128d old)
 {
-    const __m128d d = _mm_sqrt_pd(_mm_add_pd(_mm_add_pd(_mm_loadu_pd(dx2), dy2), dz2));
-    const __m128d old = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row))));
-    const __m128d sum = _mm_add_pd(_mm_sub_pd(_mm_div_pd(_mm_set1_pd(1.0), d), _mm_set1_pd(1.0)), old);
-    const __m128d inside = _mm_cmplt_pd(d, _mm_set1_pd(1.0));
-    const __m128d kept = _mm_or_pd(_mm_and_pd(inside, sum), _mm_andnot_pd(inside, old));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(row), _mm_castps_si128(_mm_cvtpd_ps(kept)));
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d d = _mm_sqrt_pd(s);
+    const __m128d sum = _mm_add_pd(_mm_sub_pd(_mm_div_pd(one, d), one), old);
+    const __m128d inside = _mm_cmplt_pd(d, one);
+    return _mm_or_pd(_mm_and_pd(inside, sum), _mm_andnot_pd(inside, old));
 }
 
-struct Sse2Row {
-    static void Add(float* row, const double* dx2, int count, double dy2, double dz2)
+struct Sse2Slice {
+    static void Add(float* slice, const Window& w, double dz2)
     {
-        const __m128d vy = _mm_set1_pd(dy2);
+        const int nx = w.x1 - w.x0;
+        const int ny = w.y1 - w.y0;
         const __m128d vz = _mm_set1_pd(dz2);
-        int k = 0;
-        for (; k + 2 <= count; k += 2)
-            AddPair(row + k, dx2 + k, vy, vz);
-        if (k < count)
-            AddTerm(row[k], dx2[k], dy2, dz2);
+        const int whole = nx - nx % 2;
+        for (int y = 0; y < ny; ++y) {
+            float* row = slice + y * NODE_STEP_Y;
+            const __m128d vy = _mm_set1_pd(w.dy2[y]);
+            for (int x = 0; x < whole; x += 2) {
+                const __m128d s = _mm_add_pd(_mm_add_pd(_mm_loadu_pd(w.dx2 + x), vy), vz);
+                const __m128d old = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x))));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_castps_si128(_mm_cvtpd_ps(Terms2(s, old))));
+            }
+        }
+        for (int x = whole; x < nx; ++x) {
+            float* column = slice + x;
+            const __m128d vx = _mm_set1_pd(w.dx2[x]);
+            int y = 0;
+            for (; y + 2 <= ny; y += 2) {
+                float* node = column + y * NODE_STEP_Y;
+                const __m128d s = _mm_add_pd(_mm_add_pd(vx, _mm_loadu_pd(w.dy2 + y)), vz);
+                const __m128d old = _mm_cvtps_pd(_mm_setr_ps(node[0], node[NODE_STEP_Y], 0.0f, 0.0f));
+                alignas(16) float out[4];
+                _mm_store_ps(out, _mm_cvtpd_ps(Terms2(s, old)));
+                node[0] = out[0];
+                node[NODE_STEP_Y] = out[1];
+            }
+            if (y < ny)
+                AddTerm(column[y * NODE_STEP_Y], w.dx2[x], w.dy2[y], dz2);
+        }
     }
 };
 
-struct Avx2Row {
-    __attribute__((target("avx2"))) static void Add(float* row, const double* dx2, int count, double dy2, double dz2)
+__attribute__((target("avx2"))) inline __m128 Terms4(__m256d s, __m128 oldFloats)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d d = _mm256_sqrt_pd(s);
+    const __m256d old = _mm256_cvtps_pd(oldFloats);
+    const __m256d sum = _mm256_add_pd(_mm256_sub_pd(_mm256_div_pd(one, d), one), old);
+    return _mm256_cvtpd_ps(_mm256_blendv_pd(old, sum, _mm256_cmp_pd(d, one, _CMP_LT_OQ)));
+}
+
+struct Avx2Slice {
+    __attribute__((target("avx2"))) static void Add(float* slice, const Window& w, double dz2)
     {
-        const __m256d vy = _mm256_set1_pd(dy2);
+        const int nx = w.x1 - w.x0;
+        const int ny = w.y1 - w.y0;
         const __m256d vz = _mm256_set1_pd(dz2);
-        const __m256d one = _mm256_set1_pd(1.0);
-        int k = 0;
-        for (; k + 4 <= count; k += 4) {
-            const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_add_pd(_mm256_loadu_pd(dx2 + k), vy), vz));
-            const __m256d old = _mm256_cvtps_pd(_mm_loadu_ps(row + k));
-            const __m256d sum = _mm256_add_pd(_mm256_sub_pd(_mm256_div_pd(one, d), one), old);
-            const __m256d kept = _mm256_blendv_pd(old, sum, _mm256_cmp_pd(d, one, _CMP_LT_OQ));
-            _mm_storeu_ps(row + k, _mm256_cvtpd_ps(kept));
+        const int whole = nx - nx % 4;
+        for (int y = 0; y < ny; ++y) {
+            float* row = slice + y * NODE_STEP_Y;
+            const __m256d vy = _mm256_set1_pd(w.dy2[y]);
+            for (int x = 0; x < whole; x += 4) {
+                const __m256d s = _mm256_add_pd(_mm256_add_pd(_mm256_loadu_pd(w.dx2 + x), vy), vz);
+                _mm_storeu_ps(row + x, Terms4(s, _mm_loadu_ps(row + x)));
+            }
         }
-        if (k + 2 <= count) {
-            AddPair(row + k, dx2 + k, _mm256_castpd256_pd128(vy), _mm256_castpd256_pd128(vz));
-            k += 2;
+        for (int x = whole; x < nx; ++x) {
+            float* column = slice + x;
+            const __m256d vx = _mm256_set1_pd(w.dx2[x]);
+            int y = 0;
+            for (; y + 4 <= ny; y += 4) {
+                float* node = column + y * NODE_STEP_Y;
+                const __m256d s = _mm256_add_pd(_mm256_add_pd(vx, _mm256_loadu_pd(w.dy2 + y)), vz);
+                const __m128 old = _mm_setr_ps(node[0], node[NODE_STEP_Y], node[2 * NODE_STEP_Y], node[3 * NODE_STEP_Y]);
+                alignas(16) float out[4];
+                _mm_store_ps(out, Terms4(s, old));
+                for (int k = 0; k < 4; ++k)
+                    node[k * NODE_STEP_Y] = out[k];
+            }
+            for (; y < ny; ++y)
+                AddTerm(column[y * NODE_STEP_Y], w.dx2[x], w.dy2[y], dz2);
         }
-        if (k < count)
-            AddTerm(row[k], dx2[k], dy2, dz2);
     }
 };
 #endif
@@ -145,8 +190,8 @@ inline bool FindWindow(const Float3& p, const Axes& axes, const WindowScale& ws,
     return true;
 }
 
-// Particles in index order; for each, its window's nodes row by row along x.
-template <class Row>
+// Particles in index order; for each, its window slice by slice.
+template <class Slice>
 inline __attribute__((always_inline)) void AddParticles(float* density, const Float3* pos, const Axes& axes,
                                                         const WindowScale& ws)
 {
@@ -155,26 +200,25 @@ inline __attribute__((always_inline)) void AddParticles(float* density, const Fl
         if (!FindWindow(pos[i], axes, ws, w))
             continue;
         for (int z = w.z0; z < w.z1; ++z)
-            for (int y = w.y0; y < w.y1; ++y)
-                Row::Add(density + NodeIndex(w.x0, y, z), w.dx2, w.x1 - w.x0, w.dy2[y - w.y0], w.dz2[z - w.z0]);
+            Slice::Add(density + NodeIndex(w.x0, w.y0, z), w, w.dz2[z - w.z0]);
     }
 }
 
 void AddParticlesScalar(float* density, const Float3* pos, const Axes& axes, const WindowScale& ws)
 {
-    AddParticles<ScalarRow>(density, pos, axes, ws);
+    AddParticles<ScalarSlice>(density, pos, axes, ws);
 }
 
 #if defined(__SSE2__)
 void AddParticlesSse2(float* density, const Float3* pos, const Axes& axes, const WindowScale& ws)
 {
-    AddParticles<Sse2Row>(density, pos, axes, ws);
+    AddParticles<Sse2Slice>(density, pos, axes, ws);
 }
 
 __attribute__((target("avx2"))) void AddParticlesAvx2(float* density, const Float3* pos, const Axes& axes,
                                                       const WindowScale& ws)
 {
-    AddParticles<Avx2Row>(density, pos, axes, ws);
+    AddParticles<Avx2Slice>(density, pos, axes, ws);
 }
 #endif
 
