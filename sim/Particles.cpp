@@ -77,8 +77,8 @@ void RepelScalar(Float3* pos)
 }
 
 #if defined(__SSE2__)
-// Partners are filtered a block at a time, few enough blocks that most hold a candidate.
-constexpr int BLOCK = 40;
+// Partners are filtered a block at a time, one bit of a mask each.
+constexpr int BLOCK = 16;
 static_assert(BLOCK <= 64 && BLOCK % 8 == 0 && PARTICLE_COUNT % BLOCK == 0, "whole vectors and blocks, one mask");
 
 // The positions again, one array per coordinate, kept equal to m_pos while the pairs push.
