@@ -88,7 +88,7 @@ const char* LevelName(SimdLevel level)
     }
 }
 
-struct LevelName_ {
+struct ParamName {
     std::string operator()(const ::testing::TestParamInfo<SimdLevel>& info) const { return LevelName(info.param); }
 };
 
@@ -192,7 +192,7 @@ TEST_P(SessionTest, EveryFrameMatchesTheReferenceStages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SessionTest, ::testing::Values(SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2),
-                         LevelName_());
+                         ParamName());
 
 // ---- Scenes made for the edge cases -------------------------------------------------
 
@@ -293,7 +293,7 @@ TEST_P(SceneTest, StepAndFieldMatchTheReferenceOnEveryScene)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SceneTest, ::testing::Values(SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2),
-                         LevelName_());
+                         ParamName());
 
 } // namespace
 
