@@ -3,8 +3,14 @@
 #include "view/FluidView.h"
 
 #include "framework/System.h"
+#include "view/SimdLevel.h"
 
 #include <cmath>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -22,6 +28,152 @@ void ConstrainCoordinate(float& c, float lo, float hi)
     if (c > hi)
         c = static_cast<float>(static_cast<double>(hi) - RandomFraction() * static_cast<double>(WALL_OFFSET_SCALE));
 }
+
+// The repulsion test in float, as a cheap filter in front of the exact one: a pair whose
+// float sum of squares q = (dx*dx + dy*dy) + dz*dz is not below this can never push.
+// Why: a push needs the stored d = f(sqrt(S)) < t = 0.1f, so the double sqrt(S) < t and
+// S < t*t (t*t has 48 significant bits, so it is a double and its root is exactly t).
+// The double squares are exact and S carries two roundings, so the exact sum E of the
+// squares is below t*t / (1 - 2^-53)^2 < 0.01000001. The float q has at most three
+// roundings of 2^-24 on each path to it (underflow adds at most 2^-149 per operation), so
+// q < E * (1 + 2^-22) < 0.0100001, far below 0.0101f. A NaN difference fails both tests.
+constexpr float PREFILTER_LIMIT = 0.0101f;
+
+// The exact examination of the pair (a, b): pushes both apart when the stored distance is
+// below the radius. True when it pushed.
+inline bool Push(Float3& a, Float3& b)
+{
+    const float delta[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
+    const double dx = delta[0];
+    const double dy = delta[1];
+    const double dz = delta[2];
+    const float d = static_cast<float>(std::sqrt((dx * dx + dy * dy) + dz * dz));
+    // Coincident particles have no direction to be pushed in.
+    if (!(d < REPULSION_RADIUS) || d == 0.0f)
+        return false;
+    const double dd = d;
+    const double s = static_cast<float>((static_cast<double>(REPULSION_RADIUS) - dd) * static_cast<double>(PUSH_SHARE));
+    float* pa[3] = {&a.x, &a.y, &a.z};
+    float* pb[3] = {&b.x, &b.y, &b.z};
+    for (int k = 0; k < 3; ++k)
+        *pa[k] = static_cast<float>(static_cast<double>(*pa[k]) + (static_cast<double>(delta[k]) / dd) * s);
+    for (int k = 0; k < 3; ++k)
+        *pb[k] = static_cast<float>(static_cast<double>(*pb[k]) - (static_cast<double>(delta[k]) / dd) * s);
+    return true;
+}
+
+// One pair at a time, the float filter in front of the exact test.
+void RepelScalar(Float3* pos)
+{
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        for (int j = 0; j < PARTICLE_COUNT; ++j) {
+            const float dx = pos[i].x - pos[j].x;
+            const float dy = pos[i].y - pos[j].y;
+            const float dz = pos[i].z - pos[j].z;
+            if (j != i && (dx * dx + dy * dy) + dz * dz < PREFILTER_LIMIT)
+                Push(pos[i], pos[j]);
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// Partners are filtered a block at a time, one bit of a mask each.
+constexpr int BLOCK = 16;
+static_assert(BLOCK <= 64 && BLOCK % 8 == 0 && PARTICLE_COUNT % BLOCK == 0, "whole vectors and blocks, one mask");
+
+// The positions again, one array per coordinate, kept equal to m_pos while the pairs push.
+struct Columns {
+    alignas(32) float x[PARTICLE_COUNT];
+    alignas(32) float y[PARTICLE_COUNT];
+    alignas(32) float z[PARTICLE_COUNT];
+};
+
+// Bit k set where partner b + k passes the float filter against (ax, ay, az).
+struct Sse2Filter {
+    static std::uint64_t Quarter(const Columns& c, __m128 ax, __m128 ay, __m128 az, int b)
+    {
+        const __m128 dx = _mm_sub_ps(ax, _mm_load_ps(c.x + b));
+        const __m128 dy = _mm_sub_ps(ay, _mm_load_ps(c.y + b));
+        const __m128 dz = _mm_sub_ps(az, _mm_load_ps(c.z + b));
+        const __m128 q = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+        return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_cmplt_ps(q, _mm_set1_ps(PREFILTER_LIMIT))));
+    }
+    static std::uint64_t Candidates(const Columns& c, float ax, float ay, float az, int b)
+    {
+        const __m128 vx = _mm_set1_ps(ax);
+        const __m128 vy = _mm_set1_ps(ay);
+        const __m128 vz = _mm_set1_ps(az);
+        std::uint64_t mask = 0;
+        for (int k = 0; k < BLOCK; k += 4)
+            mask |= Quarter(c, vx, vy, vz, b + k) << k;
+        return mask;
+    }
+};
+
+struct Avx2Filter {
+    __attribute__((target("avx2"))) static std::uint64_t Candidates(const Columns& c, float ax, float ay, float az, int b)
+    {
+        const __m256 vx = _mm256_set1_ps(ax);
+        const __m256 vy = _mm256_set1_ps(ay);
+        const __m256 vz = _mm256_set1_ps(az);
+        const __m256 limit = _mm256_set1_ps(PREFILTER_LIMIT);
+        std::uint64_t mask = 0;
+        for (int k = 0; k < BLOCK; k += 8) {
+            const __m256 dx = _mm256_sub_ps(vx, _mm256_load_ps(c.x + b + k));
+            const __m256 dy = _mm256_sub_ps(vy, _mm256_load_ps(c.y + b + k));
+            const __m256 dz = _mm256_sub_ps(vz, _mm256_load_ps(c.z + b + k));
+            const __m256 q = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)), _mm256_mul_ps(dz, dz));
+            mask |= static_cast<std::uint64_t>(_mm256_movemask_ps(_mm256_cmp_ps(q, limit, _CMP_LT_OQ))) << k;
+        }
+        return mask;
+    }
+};
+
+// Every ordered pair in index order, each push applied at once so later pairs see it.
+// After a push particle i has moved: the rest of its block is filtered again.
+template <class Filter>
+inline __attribute__((always_inline)) void Repel(Float3* pos)
+{
+    Columns c;
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        c.x[i] = pos[i].x;
+        c.y[i] = pos[i].y;
+        c.z[i] = pos[i].z;
+    }
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        int j = 0;
+        while (j < PARTICLE_COUNT) {
+            const int b = j - j % BLOCK;
+            std::uint64_t mask = Filter::Candidates(c, c.x[i], c.y[i], c.z[i], b) & (~std::uint64_t{0} << (j - b));
+            j = b + BLOCK;
+            while (mask != 0) {
+                const int k = b + __builtin_ctzll(mask);
+                mask &= mask - 1;
+                if (k == i || !Push(pos[i], pos[k]))
+                    continue;
+                c.x[i] = pos[i].x;
+                c.y[i] = pos[i].y;
+                c.z[i] = pos[i].z;
+                c.x[k] = pos[k].x;
+                c.y[k] = pos[k].y;
+                c.z[k] = pos[k].z;
+                j = k + 1;
+                break;
+            }
+        }
+    }
+}
+
+void RepelSse2(Float3* pos)
+{
+    Repel<Sse2Filter>(pos);
+}
+
+__attribute__((target("avx2"))) void RepelAvx2(Float3* pos)
+{
+    Repel<Avx2Filter>(pos);
+}
+#endif
 
 } // namespace
 
@@ -49,30 +201,18 @@ void CFluidView::StepParticles()
         p.z = p.z - GRAVITY_PER_STEP;
     }
 
-    // Every ordered pair, each push applied at once so later pairs see it.
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        for (int j = 0; j < PARTICLE_COUNT; ++j) {
-            if (j == i)
-                continue;
-            Float3& a = m_pos[i];
-            Float3& b = m_pos[j];
-            const float delta[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
-            const double dx = delta[0];
-            const double dy = delta[1];
-            const double dz = delta[2];
-            const float d = static_cast<float>(std::sqrt((dx * dx + dy * dy) + dz * dz));
-            // Coincident particles have no direction to be pushed in.
-            if (!(d < REPULSION_RADIUS) || d == 0.0f)
-                continue;
-            const double dd = d;
-            const double s = static_cast<float>((static_cast<double>(REPULSION_RADIUS) - dd) * static_cast<double>(PUSH_SHARE));
-            float* pa[3] = {&a.x, &a.y, &a.z};
-            float* pb[3] = {&b.x, &b.y, &b.z};
-            for (int k = 0; k < 3; ++k)
-                *pa[k] = static_cast<float>(static_cast<double>(*pa[k]) + (static_cast<double>(delta[k]) / dd) * s);
-            for (int k = 0; k < 3; ++k)
-                *pb[k] = static_cast<float>(static_cast<double>(*pb[k]) - (static_cast<double>(delta[k]) / dd) * s);
-        }
+    switch (ActiveSimdLevel()) {
+#if defined(__SSE2__)
+    case SimdLevel::AVX2:
+        RepelAvx2(m_pos);
+        break;
+    case SimdLevel::SSE2:
+        RepelSse2(m_pos);
+        break;
+#endif
+    default:
+        RepelScalar(m_pos);
+        break;
     }
 
     for (Float3& p : m_pos) {

@@ -2,6 +2,14 @@
 // 1/d - 1 summed on the nodes of a 9-node window around each particle.
 #include "view/FluidView.h"
 
+#include "view/SimdLevel.h"
+
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Node spacing factors (1/39 and 1/19) and window scale factors (1/40 and 1/20).
@@ -25,6 +33,195 @@ bool AxisWindow(double u, int limit, int& lo, int& hi)
     return true;
 }
 
+// Node coordinates along each axis: the coordinate of a node depends on its index on that
+// axis only.
+struct Axes {
+    float x[GRID_NX];
+    float y[GRID_NY];
+    float z[GRID_NZ];
+};
+
+// One particle's window and its squared distances along each axis to the window's nodes.
+struct Window {
+    int x0, x1, y0, y1, z0, z1;
+    double dx2[WINDOW_NODES];
+    double dy2[WINDOW_NODES];
+    double dz2[WINDOW_NODES];
+};
+
+// The term of one node: d = sqrt((dx^2 + dy^2) + dz^2); inside the unit distance it adds
+// 1/d - 1 to the stored sum.
+inline void AddTerm(float& density, double dx2, double dy2, double dz2)
+{
+    const double d = std::sqrt((dx2 + dy2) + dz2);
+    if (d < 1.0)
+        density = static_cast<float>((1.0 / d - 1.0) + double(density));
+}
+
+// A slice of a window is its rows at one z; slice points at its first node.
+struct ScalarSlice {
+    static void Add(float* slice, const Window& w, double dz2)
+    {
+        for (int y = 0; y < w.y1 - w.y0; ++y)
+            for (int x = 0; x < w.x1 - w.x0; ++x)
+                AddTerm(slice[y * NODE_STEP_Y + x], w.dx2[x], w.dy2[y], dz2);
+    }
+};
+
+#if defined(__SSE2__)
+// Several nodes at once, each lane one node: IEEE square root and division give the same
+// bits packed as one at a time, and a lane outside the unit distance keeps its sum. Rows
+// go along x; the columns a row leaves over go along y (dx^2 + dy^2 is the same sum
+// whichever term is the vector), so that few nodes are left for one at a time.
+inline __m128d Terms2(__m128d s, __m128d old)
+{
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d d = _mm_sqrt_pd(s);
+    const __m128d sum = _mm_add_pd(_mm_sub_pd(_mm_div_pd(one, d), one), old);
+    const __m128d inside = _mm_cmplt_pd(d, one);
+    return _mm_or_pd(_mm_and_pd(inside, sum), _mm_andnot_pd(inside, old));
+}
+
+struct Sse2Slice {
+    static void Add(float* slice, const Window& w, double dz2)
+    {
+        const int nx = w.x1 - w.x0;
+        const int ny = w.y1 - w.y0;
+        const __m128d vz = _mm_set1_pd(dz2);
+        const int whole = nx - nx % 2;
+        for (int y = 0; y < ny; ++y) {
+            float* row = slice + y * NODE_STEP_Y;
+            const __m128d vy = _mm_set1_pd(w.dy2[y]);
+            for (int x = 0; x < whole; x += 2) {
+                const __m128d s = _mm_add_pd(_mm_add_pd(_mm_loadu_pd(w.dx2 + x), vy), vz);
+                const __m128d old = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x))));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_castps_si128(_mm_cvtpd_ps(Terms2(s, old))));
+            }
+        }
+        for (int x = whole; x < nx; ++x) {
+            float* column = slice + x;
+            const __m128d vx = _mm_set1_pd(w.dx2[x]);
+            int y = 0;
+            for (; y + 2 <= ny; y += 2) {
+                float* node = column + y * NODE_STEP_Y;
+                const __m128d s = _mm_add_pd(_mm_add_pd(vx, _mm_loadu_pd(w.dy2 + y)), vz);
+                const __m128d old = _mm_cvtps_pd(_mm_setr_ps(node[0], node[NODE_STEP_Y], 0.0f, 0.0f));
+                alignas(16) float out[4];
+                _mm_store_ps(out, _mm_cvtpd_ps(Terms2(s, old)));
+                node[0] = out[0];
+                node[NODE_STEP_Y] = out[1];
+            }
+            if (y < ny)
+                AddTerm(column[y * NODE_STEP_Y], w.dx2[x], w.dy2[y], dz2);
+        }
+    }
+};
+
+__attribute__((target("avx2"))) inline __m128 Terms4(__m256d s, __m128 oldFloats)
+{
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d d = _mm256_sqrt_pd(s);
+    const __m256d old = _mm256_cvtps_pd(oldFloats);
+    const __m256d sum = _mm256_add_pd(_mm256_sub_pd(_mm256_div_pd(one, d), one), old);
+    return _mm256_cvtpd_ps(_mm256_blendv_pd(old, sum, _mm256_cmp_pd(d, one, _CMP_LT_OQ)));
+}
+
+struct Avx2Slice {
+    __attribute__((target("avx2"))) static void Add(float* slice, const Window& w, double dz2)
+    {
+        const int nx = w.x1 - w.x0;
+        const int ny = w.y1 - w.y0;
+        const __m256d vz = _mm256_set1_pd(dz2);
+        const int whole = nx - nx % 4;
+        for (int y = 0; y < ny; ++y) {
+            float* row = slice + y * NODE_STEP_Y;
+            const __m256d vy = _mm256_set1_pd(w.dy2[y]);
+            for (int x = 0; x < whole; x += 4) {
+                const __m256d s = _mm256_add_pd(_mm256_add_pd(_mm256_loadu_pd(w.dx2 + x), vy), vz);
+                _mm_storeu_ps(row + x, Terms4(s, _mm_loadu_ps(row + x)));
+            }
+        }
+        for (int x = whole; x < nx; ++x) {
+            float* column = slice + x;
+            const __m256d vx = _mm256_set1_pd(w.dx2[x]);
+            int y = 0;
+            for (; y + 4 <= ny; y += 4) {
+                float* node = column + y * NODE_STEP_Y;
+                const __m256d s = _mm256_add_pd(_mm256_add_pd(vx, _mm256_loadu_pd(w.dy2 + y)), vz);
+                const __m128 old = _mm_setr_ps(node[0], node[NODE_STEP_Y], node[2 * NODE_STEP_Y], node[3 * NODE_STEP_Y]);
+                alignas(16) float out[4];
+                _mm_store_ps(out, Terms4(s, old));
+                for (int k = 0; k < 4; ++k)
+                    node[k * NODE_STEP_Y] = out[k];
+            }
+            for (; y < ny; ++y)
+                AddTerm(column[y * NODE_STEP_Y], w.dx2[x], w.dy2[y], dz2);
+        }
+    }
+};
+#endif
+
+// Index scales of the windows, and where the grid starts.
+struct WindowScale {
+    Float3 origin;
+    float sx, sy, sz;
+};
+
+// The particle's window and its squared distances along each axis; false when it adds
+// nothing.
+inline bool FindWindow(const Float3& p, const Axes& axes, const WindowScale& ws, Window& w)
+{
+    if (!AxisWindow((double(p.x) - double(ws.origin.x)) * double(ws.sx) - WINDOW_HALF, GRID_NX, w.x0, w.x1) ||
+        !AxisWindow((double(p.y) - double(ws.origin.y)) * double(ws.sy) - WINDOW_HALF, GRID_NY, w.y0, w.y1) ||
+        !AxisWindow((double(p.z) - double(ws.origin.z)) * double(ws.sz) - WINDOW_HALF, GRID_NZ, w.z0, w.z1))
+        return false;
+    for (int x = w.x0; x < w.x1; ++x) {
+        const double dx = double(axes.x[x]) - double(p.x);
+        w.dx2[x - w.x0] = dx * dx;
+    }
+    for (int y = w.y0; y < w.y1; ++y) {
+        const double dy = double(axes.y[y]) - double(p.y);
+        w.dy2[y - w.y0] = dy * dy;
+    }
+    for (int z = w.z0; z < w.z1; ++z) {
+        const double dz = double(axes.z[z]) - double(p.z);
+        w.dz2[z - w.z0] = dz * dz;
+    }
+    return true;
+}
+
+// Particles in index order; for each, its window slice by slice.
+template <class Slice>
+inline __attribute__((always_inline)) void AddParticles(float* density, const Float3* pos, const Axes& axes,
+                                                        const WindowScale& ws)
+{
+    Window w;
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        if (!FindWindow(pos[i], axes, ws, w))
+            continue;
+        for (int z = w.z0; z < w.z1; ++z)
+            Slice::Add(density + NodeIndex(w.x0, w.y0, z), w, w.dz2[z - w.z0]);
+    }
+}
+
+void AddParticlesScalar(float* density, const Float3* pos, const Axes& axes, const WindowScale& ws)
+{
+    AddParticles<ScalarSlice>(density, pos, axes, ws);
+}
+
+#if defined(__SSE2__)
+void AddParticlesSse2(float* density, const Float3* pos, const Axes& axes, const WindowScale& ws)
+{
+    AddParticles<Sse2Slice>(density, pos, axes, ws);
+}
+
+__attribute__((target("avx2"))) void AddParticlesAvx2(float* density, const Float3* pos, const Axes& axes,
+                                                      const WindowScale& ws)
+{
+    AddParticles<Avx2Slice>(density, pos, axes, ws);
+}
+#endif
+
 } // namespace
 
 void CFluidView::BuildDensityField()
@@ -33,41 +230,39 @@ void CFluidView::BuildDensityField()
     const float ry = m_boxMax.y - m_boxMin.y;
     const float rz = m_boxMax.z - m_boxMin.z;
 
+    Axes axes;
+    for (int x = 0; x < GRID_NX; ++x)
+        axes.x[x] = static_cast<float>((double(x) * double(rx)) * double(NODE_SPACING_XZ) + double(m_boxMin.x));
+    for (int y = 0; y < GRID_NY; ++y)
+        axes.y[y] = static_cast<float>((double(y) * double(ry)) * double(NODE_SPACING_Y) + double(m_boxMin.y));
+    for (int z = 0; z < GRID_NZ; ++z)
+        axes.z[z] = static_cast<float>((double(z) * double(rz)) * double(NODE_SPACING_XZ) + double(m_boxMin.z));
+
     for (int z = 0; z < GRID_NZ; ++z) {
         for (int y = 0; y < GRID_NY; ++y) {
-            for (int x = 0; x < GRID_NX; ++x) {
-                const int n = NodeIndex(x, y, z);
-                m_nodePos[n].x = static_cast<float>((double(x) * double(rx)) * double(NODE_SPACING_XZ) + double(m_boxMin.x));
-                m_nodePos[n].y = static_cast<float>((double(y) * double(ry)) * double(NODE_SPACING_Y) + double(m_boxMin.y));
-                m_nodePos[n].z = static_cast<float>((double(z) * double(rz)) * double(NODE_SPACING_XZ) + double(m_boxMin.z));
-                m_density[n] = 0.0f;
-            }
+            Float3* row = m_nodePos + NodeIndex(0, y, z);
+            for (int x = 0; x < GRID_NX; ++x)
+                row[x] = {axes.x[x], axes.y[y], axes.z[z]};
         }
     }
+    for (float& d : m_density)
+        d = 0.0f;
 
-    const float sx = static_cast<float>(1.0 / (double(rx) * double(WINDOW_SCALE_XZ)));
-    const float sy = static_cast<float>(1.0 / (double(ry) * double(WINDOW_SCALE_Y)));
-    const float sz = static_cast<float>(1.0 / (double(rz) * double(WINDOW_SCALE_XZ)));
+    const WindowScale ws = {m_boxMin, static_cast<float>(1.0 / (double(rx) * double(WINDOW_SCALE_XZ))),
+                            static_cast<float>(1.0 / (double(ry) * double(WINDOW_SCALE_Y))),
+                            static_cast<float>(1.0 / (double(rz) * double(WINDOW_SCALE_XZ)))};
 
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        const Float3& p = m_pos[i];
-        int x0, x1, y0, y1, z0, z1;
-        if (!AxisWindow((double(p.x) - double(m_boxMin.x)) * double(sx) - WINDOW_HALF, GRID_NX, x0, x1) ||
-            !AxisWindow((double(p.y) - double(m_boxMin.y)) * double(sy) - WINDOW_HALF, GRID_NY, y0, y1) ||
-            !AxisWindow((double(p.z) - double(m_boxMin.z)) * double(sz) - WINDOW_HALF, GRID_NZ, z0, z1))
-            continue;
-        for (int z = z0; z < z1; ++z) {
-            for (int y = y0; y < y1; ++y) {
-                for (int x = x0; x < x1; ++x) {
-                    const int n = NodeIndex(x, y, z);
-                    const double dx = double(m_nodePos[n].x) - double(p.x);
-                    const double dy = double(m_nodePos[n].y) - double(p.y);
-                    const double dz = double(m_nodePos[n].z) - double(p.z);
-                    const double d = std::sqrt((dx * dx + dy * dy) + dz * dz);
-                    if (d < 1.0)
-                        m_density[n] = static_cast<float>((1.0 / d - 1.0) + double(m_density[n]));
-                }
-            }
-        }
+    switch (ActiveSimdLevel()) {
+#if defined(__SSE2__)
+    case SimdLevel::AVX2:
+        AddParticlesAvx2(m_density, m_pos, axes, ws);
+        break;
+    case SimdLevel::SSE2:
+        AddParticlesSse2(m_density, m_pos, axes, ws);
+        break;
+#endif
+    default:
+        AddParticlesScalar(m_density, m_pos, axes, ws);
+        break;
     }
 }

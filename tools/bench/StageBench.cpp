@@ -1,48 +1,98 @@
 #include "StageBench.h"
 
+#include "ReferenceStages.h"
 #include "view/FluidView.h"
+#include "view/SimdLevel.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
-// Every iteration steps the same particles: the particle state is put back untimed.
-void BM_StepParticles(benchmark::State& state)
-{
-    CFluidView& view = BenchView();
-    Float3 pos[PARTICLE_COUNT], prev[PARTICLE_COUNT], vel[PARTICLE_COUNT];
-    std::memcpy(pos, view.m_pos, sizeof pos);
-    std::memcpy(prev, view.m_prevPos, sizeof prev);
-    std::memcpy(vel, view.m_vel, sizeof vel);
-    for (auto _ : state) {
-        view.StepParticles();
-        state.PauseTiming();
-        std::memcpy(view.m_pos, pos, sizeof pos);
-        std::memcpy(view.m_prevPos, prev, sizeof prev);
-        std::memcpy(view.m_vel, vel, sizeof vel);
-        state.ResumeTiming();
-    }
-}
+// Each stage of the program beside its straightforward reference, so that every ratio
+// comes from one run.
+struct StageEntry {
+    const char* name;
+    void (CFluidView::*stage)();
+    void (*baseline)(CFluidView&);
+};
 
-template <void (CFluidView::*Stage)()>
-void BM_FieldStage(benchmark::State& state)
+ReferenceRandom g_random;
+
+const StageEntry kStages[] = {
+    {"StepParticles", &CFluidView::StepParticles, [](CFluidView& v) { ReferenceStepParticles(v, g_random); }},
+    {"BuildDensityField", &CFluidView::BuildDensityField, ReferenceBuildDensityField},
+    {"FindCrossings", &CFluidView::FindCrossings, ReferenceFindCrossings},
+    {"ComputeNodeNormals", &CFluidView::ComputeNodeNormals, ReferenceComputeNodeNormals},
+    {"ComputeCrossingNormals", &CFluidView::ComputeCrossingNormals, ReferenceComputeCrossingNormals},
+};
+
+// The program's stage at the best level the machine has (the plain name) and at each
+// lower level (".../sse2", ".../scalar"), and the reference (".../baseline").
+struct Variant {
+    const char* suffix;
+    bool baseline;
+    SimdLevel level;
+};
+
+const Variant kVariants[] = {
+    {"", false, SimdLevel::AVX2},
+    {"/baseline", true, SimdLevel::AVX2},
+    {"/sse2", false, SimdLevel::SSE2},
+    {"/scalar", false, SimdLevel::Scalar},
+};
+
+// Every iteration works on the same scene: the particle state, which only the particle
+// step changes, is put back untimed.
+struct ParticleState {
+    Float3 pos[PARTICLE_COUNT], prev[PARTICLE_COUNT], vel[PARTICLE_COUNT];
+    void Save(const CFluidView& v)
+    {
+        std::memcpy(pos, v.m_pos, sizeof pos);
+        std::memcpy(prev, v.m_prevPos, sizeof prev);
+        std::memcpy(vel, v.m_vel, sizeof vel);
+    }
+    void Restore(CFluidView& v) const
+    {
+        std::memcpy(v.m_pos, pos, sizeof pos);
+        std::memcpy(v.m_prevPos, prev, sizeof prev);
+        std::memcpy(v.m_vel, vel, sizeof vel);
+    }
+};
+
+void BM_Stage(benchmark::State& state, const StageEntry* entry, const Variant* variant)
 {
     CFluidView& view = BenchView();
+    const bool moves = entry->stage == &CFluidView::StepParticles;
+    ParticleState saved;
+    saved.Save(view);
+    CapSimdLevel(variant->level);
     for (auto _ : state) {
-        (view.*Stage)();
+        if (variant->baseline)
+            entry->baseline(view);
+        else
+            (view.*entry->stage)();
         benchmark::ClobberMemory();
+        if (moves) {
+            state.PauseTiming();
+            saved.Restore(view);
+            state.ResumeTiming();
+        }
     }
+    CapSimdLevel(SimdLevel::AVX2);
+    saved.Restore(view);
 }
 
 } // namespace
 
 void RegisterFieldBenchmarks()
 {
-    benchmark::RegisterBenchmark("StepParticles", BM_StepParticles);
-    benchmark::RegisterBenchmark("BuildDensityField", BM_FieldStage<&CFluidView::BuildDensityField>);
-    benchmark::RegisterBenchmark("FindCrossings", BM_FieldStage<&CFluidView::FindCrossings>);
-    benchmark::RegisterBenchmark("ComputeNodeNormals", BM_FieldStage<&CFluidView::ComputeNodeNormals>);
-    benchmark::RegisterBenchmark("ComputeCrossingNormals", BM_FieldStage<&CFluidView::ComputeCrossingNormals>);
+    for (const StageEntry& entry : kStages) {
+        for (const Variant& v : kVariants) {
+            if (v.suffix[0] == '\0' || v.baseline || v.level < BestSimdLevel())
+                benchmark::RegisterBenchmark((std::string(entry.name) + v.suffix).c_str(), BM_Stage, &entry, &v);
+        }
+    }
 }
