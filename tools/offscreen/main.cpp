@@ -7,7 +7,7 @@
 // 2 for bad input, reported before any frame runs and before anything is written.
 #include "PngWriter.h"
 #include "Script.h"
-#include "StateDump.h"
+#include "view/StateDump.h"
 
 #include "app/FluidApp.h"
 #include "framework/Afx.h"
