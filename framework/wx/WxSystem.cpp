@@ -6,6 +6,7 @@
 // Leaves out: the low bit (pressed since the last query), the mouse buttons and every
 // other virtual key, which read as up.
 #include "framework/System.h"
+#include "framework/wx/WxSession.h"
 
 #include <wx/utils.h>
 
@@ -54,7 +55,7 @@ void Sleep(DWORD dwMilliseconds)
 SHORT GetAsyncKeyState(int vKey)
 {
     const wxKeyCode key = KeyCode(vKey);
-    if (key == WXK_NONE || !wxGetKeyState(key))
-        return 0;
-    return static_cast<SHORT>(0x8000);
+    const bool down = key != WXK_NONE && wxGetKeyState(key);
+    wxbackend::RecordKeyPoll(vKey, down);
+    return down ? static_cast<SHORT>(0x8000) : 0;
 }

@@ -14,6 +14,7 @@
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"
+#include "framework/wx/WxSession.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -80,6 +81,7 @@ private:
     void SendSize(CWnd* pWnd, UINT type)
     {
         const wxSize client = m_hWnd->window->GetClientSize();
+        wxbackend::RecordMessage(m_hWnd, WM_SIZE, type, AfxPackPair(client.x, client.y));
         pWnd->SendMessage(WM_SIZE, type, AfxPackPair(client.x, client.y));
     }
 
@@ -106,6 +108,7 @@ private:
     {
         if (event.CanVeto())
             event.Veto();
+        wxbackend::RecordMessage(m_hWnd, WM_CLOSE, 0, 0);
         if (CWnd* pWnd = Owner())
             pWnd->SendMessage(WM_CLOSE);
     }
@@ -115,6 +118,7 @@ private:
         const auto index = static_cast<std::size_t>(event.GetId() - wxbackend::kFirstMenuId);
         if (index >= m_hWnd->menuCommands.size())
             return;
+        wxbackend::RecordMessage(m_hWnd, WM_COMMAND, m_hWnd->menuCommands[index], 0);
         if (CWnd* pWnd = Owner())
             pWnd->SendMessage(WM_COMMAND, m_hWnd->menuCommands[index]);
     }
@@ -170,6 +174,7 @@ private:
         else if (event.GetEventType() == wxEVT_LEFT_DCLICK)
             message = m_hWnd->doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
         const WPARAM flags = event.LeftIsDown() ? MK_LBUTTON : 0;
+        wxbackend::RecordMessage(m_hWnd, message, flags, AfxPackPair(event.GetX(), event.GetY()));
         pWnd->SendMessage(message, flags, AfxPackPair(event.GetX(), event.GetY()));
     }
 
