@@ -78,6 +78,9 @@ bool wxbackend::StartSession(const SessionOptions& options)
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (options.force ? O_TRUNC : O_EXCL);
     const int fd = ::open(options.recordPath.c_str(), flags, 0666);
     if (fd < 0) {
+        struct stat st {};
+        if (errno == EEXIST && ::stat(options.recordPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+            errno = EISDIR;
         if (errno == EEXIST)
             std::fprintf(stderr, "aquabox: the recording %s exists already (--force replaces it)\n",
                          options.recordPath.c_str());
