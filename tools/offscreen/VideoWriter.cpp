@@ -174,6 +174,9 @@ bool VideoWriter::State::Drain(std::string& error)
             return true;
         if (status < 0)
             return error = "the encoder failed: " + AvError(status), false;
+        // Each picture lasts one frame; the muxer sizes the last one by it.
+        if (packet->duration == 0)
+            packet->duration = 1;
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         status = av_interleaved_write_frame(format, packet);
