@@ -15,6 +15,7 @@ extern "C" {
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -332,6 +333,30 @@ TEST_F(VideoTest, AFailedWriteLeavesNoFilm)
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(Files().empty());
     }
+}
+
+// A long run reports its progress on one line of a terminal, and nothing elsewhere.
+TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
+{
+    if (std::system("command -v script >/dev/null") != 0)
+        GTEST_SKIP() << "script (util-linux) gives the run a terminal; not found";
+    const std::string run = "'" AQUABOX_OFFSCREEN "' --frames 400 >/dev/null";
+    const auto start = std::chrono::steady_clock::now();
+    const std::string cmd = "script -qec \"" + run + "\" /dev/null >'" + Path("terminal") + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string terminal = ReadFile(Path("terminal"));
+    std::remove(Path("terminal").c_str());
+    if (seconds < 3.0)
+        GTEST_SKIP() << "the run took only " << seconds << " s, too short for a progress line";
+    EXPECT_NE(terminal.find(" of 400 frames, "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find(" frames/s, "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("\r400 of 400 frames"), std::string::npos) << terminal;
+    EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1) << "one line, ended once: " << terminal;
+
+    const Result r = Run({"--frames", "400"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "") << "nothing when stderr is a file";
 }
 
 } // namespace
