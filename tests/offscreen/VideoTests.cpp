@@ -280,7 +280,7 @@ TEST_F(VideoTest, WebpIsAnAnimationThatLoopsAtTheFrameRate)
     EXPECT_NEAR(total, 16 * 50, 2);
 }
 
-// A size event mid-run: the film keeps the first frame's size, every frame scaled into it.
+// Size events: the film keeps the view's size at the start, every frame scaled into it.
 TEST_F(VideoTest, ResizedViewIsScaledToTheFirstSize)
 {
     std::ofstream(Path("resize.txt")) << "1 size 200 150\n4 size 90 300\n";
@@ -290,8 +290,8 @@ TEST_F(VideoTest, ResizedViewIsScaledToTheFirstSize)
     Decoded v;
     ASSERT_TRUE(Decode(Path("film.mp4"), v));
     EXPECT_EQ(v.frames, 8);
-    EXPECT_EQ(v.width, 200);
-    EXPECT_EQ(v.height, 150);
+    EXPECT_EQ(v.width, 64);
+    EXPECT_EQ(v.height, 64);
     EXPECT_EQ(av_q2d(v.rate), 8.0);
 }
 

@@ -218,13 +218,6 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return error = "cannot write the video " + path + ": no folder " + dir, false;
 
-    // An encoder that will not open fails now rather than after the run.
-    AVCodecContext* trial = OpenEncoder(*kind, kind->evenSize ? std::max(2, width & ~1) : width,
-                                        kind->evenSize ? std::max(2, height & ~1) : height, fps, false, error);
-    if (trial == nullptr)
-        return false;
-    avcodec_free_context(&trial);
-
     std::string temp = dir + "/." + base + ".XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
@@ -242,13 +235,11 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
     m->fps = fps;
     m->path = path;
     m->temp = name.data();
-    return true;
+    return m->Start(width, height, error);
 }
 
 bool VideoWriter::Add(const offscreen::Image& image, std::string& error)
 {
-    if (m->codec == nullptr && !m->Start(image.width, image.height, error))
-        return false;
     m->scaler = sws_getCachedContext(m->scaler, image.width, image.height, AV_PIX_FMT_RGBA, m->frame->width,
                                      m->frame->height, m->kind->pixels, SWS_BILINEAR | SWS_ERROR_DIFFUSION,
                                      nullptr, nullptr, nullptr);
@@ -270,7 +261,7 @@ bool VideoWriter::Add(const offscreen::Image& image, std::string& error)
 
 bool VideoWriter::Finish(std::string& error)
 {
-    if (m->codec == nullptr)
+    if (m->frames == 0)
         return error = "no frame ran, so there is no video " + m->path, false;
     const int status = avcodec_send_frame(m->codec, nullptr);
     if (status < 0 && status != AVERROR_EOF)
@@ -289,14 +280,4 @@ bool VideoWriter::Finish(std::string& error)
         return error = "cannot write the video " + m->path + ": " + std::strerror(errno), false;
     m->temp.clear();
     return true;
-}
-
-int VideoWriter::Width() const
-{
-    return m != nullptr && m->frame != nullptr ? m->frame->width : 0;
-}
-
-int VideoWriter::Height() const
-{
-    return m != nullptr && m->frame != nullptr ? m->frame->height : 0;
 }

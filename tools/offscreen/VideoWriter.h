@@ -15,21 +15,17 @@ public:
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
-    // Checks everything that can be checked before a frame runs: the extension, the
-    // encoder (opened once at width x height), the folder. False with error set.
+    // Opens the film at width x height (rounded down to even sizes for H.264) before any
+    // frame runs: the extension, the encoder and the folder are checked here. False with
+    // error set.
     bool Open(const std::string& path, int fps, int width, int height, std::string& error);
 
-    // Adds one frame. The video takes the size of the first frame (rounded down to even
-    // sizes for H.264); a frame of another size is scaled to it.
+    // Adds one frame; a frame of another size (the view was resized) is scaled to the film's.
     bool Add(const offscreen::Image& image, std::string& error);
 
     // Writes the end of the file and gives it its name. False with error set, and then
     // no file is left under the name.
     bool Finish(std::string& error);
-
-    // The video's size, once the first frame is in.
-    int Width() const;
-    int Height() const;
 
 private:
     struct State;

@@ -276,7 +276,8 @@ int main(int argc, char** argv)
         PrepareDirectory(opt.pngDir, "picture");
     if (!opt.dumpDir.empty())
         PrepareDirectory(opt.dumpDir, "state");
-    VideoWriter video;
+    // Static: an exit part way through still removes the unfinished film.
+    static VideoWriter video;
     std::string videoError;
     if (!opt.video.empty() && !video.Open(opt.video, opt.fps, opt.width, opt.height, videoError))
         Fail(videoError);
