@@ -15,7 +15,6 @@ extern "C" {
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -200,7 +199,7 @@ protected:
     // Runs the runner with the arguments after an optional shell prefix.
     Result Run(const std::vector<std::string>& args, const std::string& prefix = "") const
     {
-        std::string cmd = prefix + " exec '" AQUABOX_OFFSCREEN "'";
+        std::string cmd = prefix + " '" AQUABOX_OFFSCREEN "'";
         for (const std::string& a : args)
             cmd += " '" + a + "'";
         cmd += " >/dev/null 2>'" + Path("stderr") + "' </dev/null";
@@ -335,27 +334,24 @@ TEST_F(VideoTest, AFailedWriteLeavesNoFilm)
     }
 }
 
-// A long run reports its progress on one line of a terminal, and nothing elsewhere.
+// A long run reports its progress on one line of a terminal, and nothing elsewhere. The
+// runs are stopped after three seconds, longer than a run stays quiet.
 TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
 {
-    if (std::system("command -v script >/dev/null") != 0)
-        GTEST_SKIP() << "script (util-linux) gives the run a terminal; not found";
-    const std::string run = "'" AQUABOX_OFFSCREEN "' --frames 400 >/dev/null";
-    const auto start = std::chrono::steady_clock::now();
-    const std::string cmd = "script -qec \"" + run + "\" /dev/null >'" + Path("terminal") + "'";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (std::system("command -v script >/dev/null && command -v timeout >/dev/null") != 0)
+        GTEST_SKIP() << "script (util-linux) and timeout (coreutils) are needed";
+    const std::string run = "timeout 3 '" AQUABOX_OFFSCREEN "' --frames 1000000 >/dev/null";
+    const std::string cmd = "script -qc \"" + run + "\" /dev/null >'" + Path("terminal") + "'";
+    std::system(cmd.c_str());
     const std::string terminal = ReadFile(Path("terminal"));
     std::remove(Path("terminal").c_str());
-    if (seconds < 3.0)
-        GTEST_SKIP() << "the run took only " << seconds << " s, too short for a progress line";
-    EXPECT_NE(terminal.find(" of 400 frames, "), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.rfind("\r", 0), 0u) << terminal;
+    EXPECT_NE(terminal.find(" of 1000000 frames, "), std::string::npos) << terminal;
     EXPECT_NE(terminal.find(" frames/s, "), std::string::npos) << terminal;
-    EXPECT_NE(terminal.find("\r400 of 400 frames"), std::string::npos) << terminal;
-    EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1) << "one line, ended once: " << terminal;
+    EXPECT_NE(terminal.find(" left\033[K"), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line: " << terminal;
 
-    const Result r = Run({"--frames", "400"});
-    EXPECT_EQ(r.status, 0);
+    const Result r = Run({"--frames", "1000000"}, "timeout 3");
     EXPECT_EQ(r.err, "") << "nothing when stderr is a file";
 }
 
