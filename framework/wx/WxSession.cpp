@@ -5,6 +5,8 @@
 // when the exit command or the close box ends the program, taken before the windows go.
 // Leaves out: an end by a failure (the context message box), which writes no dump, as
 // the offscreen runner writes none either.
+// The dump is of the view's scene, so this file, the desktop program's own glue like
+// main, is the one backend file that knows the view.
 #include "framework/wx/WxSession.h"
 
 #include "framework/SessionRecorder.h"

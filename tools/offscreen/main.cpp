@@ -177,8 +177,6 @@ int VideoFailed(const std::string& error)
     return 1;
 }
 
-// -----------------------------------------------------------------------------------------
-
 int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter* video)
 {
     Progress progress(opt.frames);
