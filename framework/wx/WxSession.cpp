@@ -99,8 +99,8 @@ bool wxbackend::StartSession(const SessionOptions& options)
     }
     g_recordPath = options.recordPath;
     g_recorder = std::make_unique<SessionRecorder>(g_recordFile);
-    std::fprintf(g_recordFile, "# aquabox session: replay with aquabox-offscreen --input %s --frames <last frame>\n",
-                 options.recordPath.c_str());
+    std::fputs("# aquabox session: replay with aquabox-offscreen --input <this file> --frames <its last frame>\n",
+               g_recordFile);
     std::fflush(g_recordFile);
     return true;
 }
