@@ -1,15 +1,16 @@
 // Desktop backend: start-up, the message loop and shut-down on wxWidgets (GTK 3, X11).
 //
-// Provides: main (no arguments accepted), a clear failure when there is no X display, the
+// Provides: main (the options in WxCommandLine.cpp), a clear failure when there is no X display, the
 // toolkit's application object running AfxWinInit and InitInstance, idle processing that
 // calls OnIdle with a rising count and asks for more while it returns TRUE (also in the
 // background), no idle call while a modal dialog, a message box or a menu is open, the
 // quit when the main window goes (ExitInstance, then the exit code), and toolkit
 // assertions and log messages on stderr instead of dialogs.
-// Leaves out: command-line parsing, session management and any Wayland drawing: under a
+// Leaves out: session management and any Wayland drawing: under a
 // Wayland session the program runs through XWayland.
 #include "framework/Backend.h"
 #include "framework/wx/WxInternal.h"
+#include "framework/wx/WxSession.h"
 
 #include <wx/app.h>
 #include <wx/log.h>
@@ -96,10 +97,9 @@ wxIMPLEMENT_APP_NO_MAIN(AquaboxApp);
 
 int main(int argc, char** argv)
 {
-    if (argc > 1) {
-        std::fprintf(stderr, "aquabox: takes no arguments\n");
-        return 2;
-    }
+    wxbackend::SessionOptions session;
+    if (const int status = wxbackend::ParseCommandLine(argc, argv, session); status >= 0)
+        return status;
     // Keys are read from the X server's key map, so a Wayland session goes through XWayland.
     if (std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("DISPLAY") != nullptr)
         setenv("GDK_BACKEND", "x11", 1);
@@ -109,6 +109,10 @@ int main(int argc, char** argv)
                      name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)");
         return 1;
     }
+    if (!wxbackend::StartSession(session))
+        return 2;
     wxSetAssertHandler(AssertToStderr);
-    return wxEntry(argc, argv);
+    // The arguments are ours; the toolkit gets none to interpret.
+    int toolkitArgc = 1;
+    return wxbackend::EndSession(wxEntry(toolkitArgc, argv));
 }

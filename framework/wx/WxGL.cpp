@@ -13,6 +13,7 @@
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"
+#include "framework/wx/WxSession.h"
 
 #include <wx/glcanvas.h>
 #include <wx/utils.h>
@@ -161,5 +162,6 @@ BOOL SwapBuffers(HDC hdc)
 {
     if (hdc == nullptr || hdc->window->canvas == nullptr)
         return FALSE;
+    wxbackend::RecordFrame();
     return hdc->window->canvas->SwapBuffers() ? TRUE : FALSE;
 }

@@ -9,6 +9,7 @@
 // Leaves out: the low bit (pressed since the last query), the mouse buttons and every
 // other virtual key, which read as up.
 #include "framework/System.h"
+#include "framework/wx/WxSession.h"
 
 #include <wx/utils.h>
 
@@ -179,5 +180,7 @@ void Sleep(DWORD dwMilliseconds)
 SHORT GetAsyncKeyState(int vKey)
 {
     static Keyboard keyboard;
-    return keyboard.Held(vKey) ? static_cast<SHORT>(0x8000) : 0;
+    const bool down = keyboard.Held(vKey);
+    wxbackend::RecordKeyPoll(vKey, down);
+    return down ? static_cast<SHORT>(0x8000) : 0;
 }

@@ -18,6 +18,7 @@
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"
+#include "framework/wx/WxSession.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -86,6 +87,7 @@ private:
     {
         const wxSize client = m_hWnd->window->ToPhys(m_hWnd->window->GetClientSize());
         m_sentSize = client;
+        wxbackend::RecordMessage(m_hWnd, WM_SIZE, type, AfxPackPair(client.x, client.y));
         pWnd->SendMessage(WM_SIZE, type, AfxPackPair(client.x, client.y));
     }
 
@@ -122,6 +124,7 @@ private:
     {
         if (event.CanVeto())
             event.Veto();
+        wxbackend::RecordMessage(m_hWnd, WM_CLOSE, 0, 0);
         if (CWnd* pWnd = Owner())
             pWnd->SendMessage(WM_CLOSE);
     }
@@ -131,6 +134,7 @@ private:
         const auto index = static_cast<std::size_t>(event.GetId() - wxbackend::kFirstMenuId);
         if (index >= m_hWnd->menuCommands.size())
             return;
+        wxbackend::RecordMessage(m_hWnd, WM_COMMAND, m_hWnd->menuCommands[index], 0);
         if (CWnd* pWnd = Owner())
             pWnd->SendMessage(WM_COMMAND, m_hWnd->menuCommands[index]);
     }
@@ -203,6 +207,7 @@ private:
             return;
         m_pointSent = true;
         m_lastPoint = point;
+        wxbackend::RecordMessage(m_hWnd, message, flags, AfxPackPair(point.x, point.y));
         pWnd->SendMessage(message, flags, AfxPackPair(point.x, point.y));
     }
 

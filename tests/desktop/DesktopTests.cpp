@@ -439,7 +439,7 @@ TEST(DesktopStartup, RefusesToRunWithoutADisplayOrWithArguments)
     const Case cases[] = {
         {std::nullopt, {}, 1, "aquabox: cannot open display"},
         {":4711", {}, 1, "aquabox: cannot open display :4711"},
-        {":4711", {"--help"}, 2, "aquabox: takes no arguments"},
+        {":4711", {"--bogus"}, 2, "aquabox: unknown argument '--bogus'"},
     };
     for (const Case& c : cases) {
         Process app(AQUABOX_PROGRAM, c.args, c.display);

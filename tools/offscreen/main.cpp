@@ -1,13 +1,15 @@
 // aquabox-offscreen: runs Aquabox without a display and writes what it shows and holds.
 //
 //   aquabox-offscreen [--frames N] [--size WxH] [--input FILE] [--dump-state DIR]
-//                     [--png FILE] [--png-every K DIR]
+//                     [--png FILE] [--png-every K DIR] [--video FILE [--fps N]]
 //
 // Exit status: 0 after the run, 1 when the program itself fails (no OpenGL context),
 // 2 for bad input, reported before any frame runs and before anything is written.
 #include "PngWriter.h"
 #include "Script.h"
-#include "StateDump.h"
+#include "Progress.h"
+#include "VideoWriter.h"
+#include "view/StateDump.h"
 
 #include "app/FluidApp.h"
 #include "framework/Afx.h"
@@ -40,6 +42,8 @@ struct Options {
     std::string png;
     std::uint64_t pngEvery = 0;
     std::string pngDir;
+    std::string video;
+    int fps = 32;
 };
 
 [[noreturn]] void Fail(const std::string& message)
@@ -165,8 +169,17 @@ void WritePicture(const std::string& path)
     }
 }
 
-int Run(const Options& opt, const std::vector<ScriptEvent>& events)
+// ---- Video: every frame that runs goes into the film; a failure is status 1 --------------
+
+int VideoFailed(const std::string& error)
 {
+    std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str());
+    return 1;
+}
+
+int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter* video)
+{
+    Progress progress(opt.frames);
     offscreen::SetEventSink(PrintEvent);
     if (!offscreen::Start(opt.width, opt.height)) {
         std::fprintf(stderr, "%s: the program did not start\n", kProgram);
@@ -189,6 +202,10 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events)
         if (offscreen::HasQuit() || !offscreen::RunFrame())
             break;
         ran = frame;
+        progress.FrameDone(frame);
+        std::string videoError;
+        if (video != nullptr && !video->Add(offscreen::PresentedImage(), videoError))
+            return progress.End(), VideoFailed(videoError);
         if (opt.pngEvery != 0 && (frame - 1) % opt.pngEvery == 0)
             WritePicture(FramePath(opt.pngDir, frame));
     }
@@ -199,8 +216,12 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events)
                 return std::fprintf(stderr, "%s: %s\n", kProgram, error.c_str()), 1;
         }
     }
+    progress.End();
     if (!opt.png.empty() && ran > 0)
         WritePicture(opt.png);
+    std::string videoError;
+    if (video != nullptr && !video->Finish(videoError))
+        return VideoFailed(videoError);
     offscreen::Close();
     std::printf("%s: ran %llu frame%s at %dx%d\n", kProgram, static_cast<unsigned long long>(ran),
                 ran == 1 ? "" : "s", opt.width, opt.height);
@@ -223,6 +244,10 @@ int main(int argc, char** argv)
     cli.add_option("--png", opt.png, "PNG picture of the last frame");
     cli.add_option("--png-every", pngEvery, "K DIR: a PNG every K-th frame, from frame 1, as DIR/frame_NNNNNN.png")
         ->expected(2);
+    auto* videoOption = cli.add_option("--video", opt.video, "film of every frame: .mp4 (H.264), .webp or .gif");
+    cli.add_option("--fps", opt.fps, "frames a second of the film (default 32)")
+        ->check(CLI::Range(1, 240))
+        ->needs(videoOption);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -249,9 +274,14 @@ int main(int argc, char** argv)
         PrepareDirectory(opt.pngDir, "picture");
     if (!opt.dumpDir.empty())
         PrepareDirectory(opt.dumpDir, "state");
+    // Static: an exit part way through still removes the unfinished film.
+    static VideoWriter video;
+    std::string videoError;
+    if (!opt.video.empty() && !video.Open(opt.video, opt.fps, opt.width, opt.height, videoError))
+        Fail(videoError);
 
     try {
-        return Run(opt, events);
+        return Run(opt, events, opt.video.empty() ? nullptr : &video);
     } catch (const CException&) {
         std::fprintf(stderr, "%s: the view has no device context to draw into\n", kProgram);
         return 1;

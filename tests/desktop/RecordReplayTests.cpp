@@ -1,0 +1,298 @@
+// A session on the desktop, recorded with --record and dumped at its exit, replays on the
+// offscreen runner to the same scene state, byte for byte. And the command line around it.
+// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
+#include <gtest/gtest.h>
+
+#include "XSession.h"
+
+#include <X11/keysym.h>
+
+#include <dirent.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+using namespace desktop;
+
+namespace {
+
+const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
+
+bool IsBlue(const std::uint8_t* p)
+{
+    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<std::string> FilesIn(const std::string& dir)
+{
+    std::set<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d)) {
+            if (e->d_name[0] != '.')
+                names.insert(e->d_name);
+        }
+        closedir(d);
+    }
+    return names;
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        char name[] = "/tmp/aquabox-record-XXXXXX";
+        m_path = mkdtemp(name) != nullptr ? name : "";
+    }
+    ~TempDir() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// The recording's events by kind ("key Left down", "lbuttondown", "size 698 673", ...) and
+// the frame of its last line.
+struct Recording {
+    std::map<std::string, int> kinds;
+    std::set<std::string> sizes;
+    unsigned long long lastFrame = 0;
+};
+
+Recording ReadRecording(const std::string& path)
+{
+    Recording r;
+    std::istringstream lines(ReadFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        std::string what, a, b;
+        words >> r.lastFrame >> what >> a >> b;
+        if (what == "key" || what == "command")
+            ++r.kinds[what + " " + a + (b.empty() ? "" : " " + b)];
+        else
+            ++r.kinds[what];
+        if (what == "size")
+            r.sizes.insert(a + "x" + b);
+    }
+    return r;
+}
+
+TEST(RecordReplay, ADesktopSessionReplaysOffscreenToTheSameState)
+{
+    if (FindXvfb().empty())
+        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    Display* d = server.Dpy();
+    const TempDir tmp;
+    const std::string recording = tmp / "session.txt";
+    Process app(AQUABOX_PROGRAM, {"--record", recording, "--dump-state", tmp / "desktop"}, server.Name());
+
+    Window frame = 0;
+    Window view = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto w = TopLevels(d, "Aquabox");
+        if (w.size() == 1)
+            frame = w[0];
+        return w.size() == 1;
+    })) << app.Stderr();
+    ASSERT_TRUE(WaitFor([&] {
+        const auto c = LargestChild(d, frame);
+        if (c)
+            view = *c;
+        return c && Capture(d, RootRect(d, view)).Share(IsBlue) > 0.01;
+    })) << app.Stderr();
+
+    // Keys held across frames, overlapping.
+    KeyDown(d, XK_Left);
+    Pause(300ms);
+    KeyDown(d, XK_s);
+    Pause(200ms);
+    KeyUp(d, XK_Left);
+    Pause(200ms);
+    KeyUp(d, XK_s);
+
+    // A drag across the view while the camera turns.
+    const Rect v = RootRect(d, view);
+    KeyDown(d, XK_Right);
+    PointerTo(d, v.x + v.width / 2, v.y + v.height / 2);
+    ButtonDown(d);
+    for (int step = 1; step <= 12; ++step) {
+        Pause(25ms);
+        PointerTo(d, v.x + v.width / 2 - step * 9, v.y + v.height / 2 + step * 5);
+    }
+    ButtonUp(d);
+    KeyUp(d, XK_Right);
+    Pause(300ms);
+
+    // A smaller frame: the view and its projection follow.
+    XResizeWindow(d, frame, 520, 430);
+    XSync(d, False);
+    ASSERT_TRUE(WaitFor([&] { return RootRect(d, view).width < v.width; }));
+    Pause(300ms);
+
+    // The about box opens with W held, which goes up while the box is open.
+    KeyDown(d, XK_w);
+    Pause(150ms);
+    Focus(d, frame);
+    KeyDown(d, XK_Alt_L);
+    Tap(d, XK_h);
+    KeyUp(d, XK_Alt_L);
+    Pause(200ms);
+    Tap(d, XK_a);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << app.Stderr();
+    Pause(200ms);
+    KeyUp(d, XK_w);
+    Focus(d, TopLevels(d, kAboutCaption).front());
+    Tap(d, XK_Return);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
+    Pause(400ms);
+
+    RequestClose(d, frame);
+    ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
+    EXPECT_EQ(app.Stderr(), "");
+
+    const Recording r = ReadRecording(recording);
+    for (const char* kind : {"key Left down", "key Left up", "key S down", "key S up", "key Right down",
+                             "key Right up", "key W down", "key W up", "lbuttondown", "mousemove", "lbuttonup",
+                             "command about", "command exit"}) {
+        EXPECT_GE(r.kinds.count(kind), 1u) << kind << " missing from\n" << ReadFile(recording);
+    }
+    EXPECT_GE(r.kinds.at("mousemove"), 6);
+    EXPECT_GE(r.sizes.size(), 2u) << "the first size and the resize";
+    EXPECT_EQ(r.kinds.at("command exit"), 1);
+
+    Process replay(AQUABOX_OFFSCREEN,
+                   {"--input", recording, "--frames", std::to_string(r.lastFrame), "--dump-state", tmp / "offscreen"},
+                   std::nullopt);
+    ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
+
+    const std::set<std::string> files = FilesIn(tmp / "desktop");
+    EXPECT_EQ(files.size(), 27u);
+    EXPECT_EQ(FilesIn(tmp / "offscreen"), files);
+    for (const std::string& name : files) {
+        const std::string desktop = ReadFile(tmp / "desktop/" + name);
+        EXPECT_FALSE(desktop.empty()) << name;
+        EXPECT_TRUE(desktop == ReadFile(tmp / "offscreen/" + name)) << name << " differs";
+    }
+}
+
+// Runs the program with the arguments; its exit status, stdout and stderr.
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunProgram(const std::vector<std::string>& args, const std::string& display)
+{
+    const TempDir tmp;
+    std::string command = "DISPLAY='" + display + "' '" AQUABOX_PROGRAM "'";
+    for (const std::string& a : args)
+        command += " '" + a + "'";
+    command += " >'" + tmp / "out" + "' 2>'" + tmp / "err" + "'";
+    Outcome o;
+    const int status = std::system(command.c_str());
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.out = ReadFile(tmp / "out");
+    o.err = ReadFile(tmp / "err");
+    return o;
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay)
+{
+    const Outcome help = RunProgram({"--help"}, "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("Usage: aquabox", 0), 0u) << help.out;
+    for (const char* part : {"--record FILE", "--dump-state DIR", "Page Up", "left-button drag", "aquabox-offscreen"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+
+    const Outcome version = RunProgram({"--version"}, "");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "aquabox 1.0.0.1\n");
+    EXPECT_EQ(version.err, "");
+}
+
+// Each a single line and status 2, before any window opens.
+TEST(CommandLine, BadArgumentsAndUnwritableOutputs)
+{
+    if (FindXvfb().empty())
+        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    const TempDir tmp;
+    const std::string kept = tmp / "kept.txt";
+    std::ofstream(kept) << "1 key Left down\n";
+    std::ofstream(tmp / "file") << "x";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "aquabox: unknown argument '--bogus'"},
+        {{"--record"}, "aquabox: --record needs a file"},
+        {{"--record", "--force"}, "aquabox: --record needs a file"},
+        {{"--record="}, "aquabox: --record needs a file"},
+        {{"--force"}, "aquabox: --force only goes with --record"},
+        {{"--help=yes"}, "aquabox: --help takes no value"},
+        {{"--dump-state", "a", "--dump-state", "b"}, "aquabox: --dump-state is given twice"},
+        {{"--record", kept}, "aquabox: the recording " + kept + " exists already"},
+        {{"--record", tmp / "missing/session.txt"}, "aquabox: cannot write the recording"},
+        {{"--record", tmp.Path()}, "aquabox: cannot write the recording"},
+        {{"--dump-state", tmp / "file/state"}, "aquabox: cannot create the state folder"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = RunProgram(c.args, server.Name());
+        EXPECT_EQ(o.status, 2) << c.message;
+        EXPECT_EQ(o.err.rfind(c.message, 0), 0u) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_TRUE(TopLevels(server.Dpy(), "Aquabox").empty());
+    }
+    EXPECT_EQ(ReadFile(kept), "1 key Left down\n") << "an existing recording is kept without --force";
+}
+
+// With --force an old recording is replaced; a new one starts with frame 1.
+TEST(CommandLine, ForceReplacesAnOldRecording)
+{
+    if (FindXvfb().empty())
+        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    const TempDir tmp;
+    const std::string path = tmp / "session.txt";
+    std::ofstream(path) << "9 key Left down\n9 key Left down\n9 key Left down\n9 key Left down\n";
+    Process app(AQUABOX_PROGRAM, {"--record", path, "--force"}, server.Name());
+    Window frame = 0;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto w = TopLevels(server.Dpy(), "Aquabox");
+        if (w.size() == 1)
+            frame = w[0];
+        return w.size() == 1;
+    })) << app.Stderr();
+    Pause(300ms);
+    RequestClose(server.Dpy(), frame);
+    ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.find("9 key"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n1 size "), std::string::npos) << text;
+    EXPECT_NE(text.find(" command exit\n"), std::string::npos) << text;
+}
+
+} // namespace

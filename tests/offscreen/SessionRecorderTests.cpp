@@ -1,0 +1,170 @@
+// The desktop's session recorder writes scripts that the offscreen runner reads back as
+// the same events, in the frames they belong to.
+#include "framework/SessionRecorder.h"
+#include "framework/System.h"
+#include "tools/offscreen/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Found by argument lookup next to ScriptEvent, for the comparisons and messages below.
+static bool operator==(const ScriptEvent& a, const ScriptEvent& b)
+{
+    return a.frame == b.frame && a.action == b.action && a.a == b.a && a.b == b.b;
+}
+
+static std::ostream& operator<<(std::ostream& out, const ScriptEvent& e)
+{
+    return out << "{" << e.frame << ", " << static_cast<int>(e.action) << ", " << e.a << ", " << e.b << "}";
+}
+
+namespace {
+
+// The eight keys the view polls, in its order, with what a poll of each sees.
+const int kPolled[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_NEXT, VK_PRIOR, 'W', 'S'};
+
+void Poll(SessionRecorder& r, std::initializer_list<int> held)
+{
+    for (int vKey : kPolled) {
+        bool down = false;
+        for (int h : held)
+            down = down || h == vKey;
+        r.KeyPolled(vKey, down);
+    }
+}
+
+// One frame: its key poll, then the swap.
+void Frame(SessionRecorder& r, std::initializer_list<int> held = {})
+{
+    Poll(r, held);
+    r.FramePresented();
+}
+
+struct Session {
+    const char* name;
+    std::function<void(SessionRecorder&)> play;
+    std::vector<ScriptEvent> expected;
+};
+
+std::string Text(std::FILE* f)
+{
+    std::fflush(f);
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;)
+        text.push_back(static_cast<char>(c));
+    return text;
+}
+
+using A = ScriptAction;
+
+const Session kSessions[] = {
+    {"keys held across frames go down and up once, in the frame whose poll saw it",
+     [](SessionRecorder& r) {
+         Frame(r);
+         Frame(r, {VK_LEFT});
+         Frame(r, {VK_LEFT, 'S'});
+         Frame(r, {'S'});
+         Frame(r);
+         Frame(r, {VK_NEXT, VK_PRIOR, VK_UP, VK_DOWN, VK_RIGHT, 'W'});
+     },
+     {{2, A::Key, VK_LEFT, 1}, {3, A::Key, 'S', 1}, {4, A::Key, VK_LEFT, 0}, {5, A::Key, 'S', 0},
+      {6, A::Key, VK_RIGHT, 1}, {6, A::Key, VK_UP, 1}, {6, A::Key, VK_DOWN, 1}, {6, A::Key, VK_NEXT, 1},
+      {6, A::Key, VK_PRIOR, 1}, {6, A::Key, 'W', 1}}},
+    {"a key held from the start is down in frame 1; keys outside the table are not written",
+     [](SessionRecorder& r) {
+         r.KeyPolled('A', true);
+         r.KeyPolled('7', true);
+         Frame(r, {VK_DOWN});
+         r.KeyPolled('A', false);
+         Frame(r, {VK_DOWN});
+     },
+     {{1, A::Key, VK_DOWN, 1}}},
+    {"a drag in client pixels, released outside the view; the second press of a double click is not written",
+     [](SessionRecorder& r) {
+         r.ViewMessage(WM_SIZE, AfxPackPair(698, 673));
+         r.ViewMessage(WM_SIZE, AfxPackPair(698, 673));
+         Frame(r);
+         r.ViewMessage(WM_MOUSEMOVE, AfxPackPair(10, 20));
+         r.ViewMessage(WM_LBUTTONDOWN, AfxPackPair(10, 20));
+         Frame(r);
+         Frame(r);
+         r.ViewMessage(WM_MOUSEMOVE, AfxPackPair(-35, 700));
+         r.ViewMessage(WM_MOUSEMOVE, AfxPackPair(-2147483647 - 1, 2147483647));
+         r.ViewMessage(WM_LBUTTONUP, AfxPackPair(-40, 701));
+         r.ViewMessage(WM_LBUTTONDBLCLK, AfxPackPair(5, 5));
+         Frame(r);
+     },
+     {{1, A::Size, 698, 673}, {1, A::Size, 698, 673}, {2, A::MouseMove, 10, 20}, {2, A::LButtonDown, 10, 20},
+      {4, A::MouseMove, -35, 700}, {4, A::MouseMove, -2147483647 - 1, 2147483647}, {4, A::LButtonUp, -40, 701}}},
+    {"resizes, a minimised view, the about box and the exit; other commands are not part of a session",
+     [](SessionRecorder& r) {
+         Frame(r);
+         r.ViewMessage(WM_SIZE, AfxPackPair(480, 300));
+         r.Command(ID_APP_ABOUT);
+         r.ViewMessage(WM_SIZE, AfxPackPair(0, 0));
+         r.Command(0xE123);
+         Frame(r);
+         r.ViewMessage(WM_SIZE, AfxPackPair(8192, 1));
+         r.Command(ID_APP_EXIT);
+     },
+     {{2, A::Size, 480, 300}, {2, A::CommandAbout, 0, 0}, {2, A::Size, 0, 0}, {3, A::Size, 8192, 1},
+      {3, A::CommandExit, 0, 0}}},
+};
+
+TEST(SessionRecorder, ScriptsParseBackToTheSameEvents)
+{
+    for (const Session& s : kSessions) {
+        SCOPED_TRACE(s.name);
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        SessionRecorder recorder(f);
+        s.play(recorder);
+        EXPECT_TRUE(recorder.Good());
+        const std::string text = Text(f);
+        std::fclose(f);
+        std::vector<ScriptEvent> events;
+        std::string error;
+        ASSERT_TRUE(ParseScript(text, events, error)) << error << "\n" << text;
+        EXPECT_EQ(events, s.expected) << text;
+    }
+}
+
+// What a killed program leaves: every frame presented is in the file already.
+TEST(SessionRecorder, EachPresentedFrameIsInTheFileAtOnce)
+{
+    char path[] = "/tmp/aquabox-recording-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    std::FILE* f = fdopen(fd, "w");
+    SessionRecorder recorder(f);
+    Frame(recorder, {VK_LEFT});
+    recorder.ViewMessage(WM_LBUTTONDOWN, AfxPackPair(3, 4));
+    Frame(recorder);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1 key Left down\n2 lbuttondown 3 4\n2 key Left up\n");
+    EXPECT_EQ(recorder.Frame(), 3u);
+    std::fclose(f);
+    std::remove(path);
+}
+
+TEST(SessionRecorder, AFailedWriteIsReported)
+{
+    std::FILE* f = std::fopen("/dev/full", "w");
+    if (f == nullptr)
+        GTEST_SKIP() << "no /dev/full";
+    SessionRecorder recorder(f);
+    Frame(recorder, {'W'});
+    EXPECT_FALSE(recorder.Good());
+    std::fclose(f);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+// Films of the offscreen runner (--video), decoded again through FFmpeg's libraries:
+// every frame that ran, at the view's size, each close to the picture of that frame.
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <png.h>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// RGB pixels, rows top down.
+struct Rgb {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+double MeanDifference(const Rgb& a, const Rgb& b)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        sum += std::abs(static_cast<int>(a.pixels[i]) - static_cast<int>(b.pixels[i]));
+    return sum / static_cast<double>(a.pixels.size());
+}
+
+Rgb Crop(const Rgb& picture, int width, int height)
+{
+    Rgb out{width, height, {}};
+    if (picture.width < width || picture.height < height)
+        return out;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = &picture.pixels[static_cast<std::size_t>(y) * picture.width * 3];
+        out.pixels.insert(out.pixels.end(), row, row + width * 3);
+    }
+    return out;
+}
+
+Rgb ReadPng(const std::string& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Rgb rgb;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return rgb;
+    image.format = PNG_FORMAT_RGB;
+    rgb.width = static_cast<int>(image.width);
+    rgb.height = static_cast<int>(image.height);
+    rgb.pixels.resize(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, rgb.pixels.data(), 0, nullptr);
+    return rgb;
+}
+
+struct Decoded {
+    int frames = 0;
+    int width = 0;
+    int height = 0;
+    AVRational rate{0, 1};
+    Rgb first;
+};
+
+// Every frame of the file's video stream, through the same libraries that wrote it.
+bool Decode(const std::string& path, Decoded& out)
+{
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
+        return false;
+    bool ok = avformat_find_stream_info(format, nullptr) >= 0;
+    const AVCodec* codec = nullptr;
+    const int index = ok ? av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0) : -1;
+    AVCodecContext* ctx = index >= 0 ? avcodec_alloc_context3(codec) : nullptr;
+    ok = ctx != nullptr && avcodec_parameters_to_context(ctx, format->streams[index]->codecpar) >= 0 &&
+         avcodec_open2(ctx, codec, nullptr) >= 0;
+    if (ok)
+        out.rate = format->streams[index]->r_frame_rate;
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    auto receive = [&] {
+        while (avcodec_receive_frame(ctx, frame) >= 0) {
+            if (out.frames++ == 0) {
+                out.width = frame->width;
+                out.height = frame->height;
+                out.first.width = frame->width;
+                out.first.height = frame->height;
+                // The scaler writes whole vectors: aligned rows with room to spare, packed after.
+                const int row = frame->width * 3;
+                const int stride = (row + 63) & ~63;
+                std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride) * (frame->height + 1));
+                SwsContext* sws = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                                 frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr,
+                                                 nullptr, nullptr);
+                std::uint8_t* dst[1] = {padded.data()};
+                const int dstStride[1] = {stride};
+                sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+                sws_freeContext(sws);
+                for (int y = 0; y < frame->height; ++y)
+                    out.first.pixels.insert(out.first.pixels.end(), &padded[static_cast<std::size_t>(y) * stride],
+                                            &padded[static_cast<std::size_t>(y) * stride + row]);
+            }
+        }
+    };
+    while (ok && av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == index && avcodec_send_packet(ctx, packet) >= 0)
+            receive();
+        av_packet_unref(packet);
+    }
+    if (ok) {
+        avcodec_send_packet(ctx, nullptr);
+        receive();
+    }
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&ctx);
+    avformat_close_input(&format);
+    return ok;
+}
+
+// An animated WebP, read chunk by chunk (FFmpeg reads no animated WebP): the canvas, the
+// loop count, and each frame's duration in milliseconds.
+struct WebpAnimation {
+    int width = 0;
+    int height = 0;
+    int loops = -1;
+    std::vector<int> durations;
+};
+
+std::uint32_t Le(const std::string& s, std::size_t at, int bytes)
+{
+    std::uint32_t v = 0;
+    for (int k = 0; k < bytes; ++k)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + k])) << (8 * k);
+    return v;
+}
+
+WebpAnimation ReadWebp(const std::string& path)
+{
+    const std::string d = ReadFile(path);
+    WebpAnimation a;
+    if (d.size() < 12 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WEBP") != 0)
+        return a;
+    for (std::size_t at = 12; at + 8 <= d.size();) {
+        const std::string tag = d.substr(at, 4);
+        const std::uint32_t size = Le(d, at + 4, 4);
+        const std::size_t body = at + 8;
+        if (tag == "VP8X") {
+            a.width = static_cast<int>(Le(d, body + 4, 3)) + 1;
+            a.height = static_cast<int>(Le(d, body + 7, 3)) + 1;
+        } else if (tag == "ANIM") {
+            a.loops = static_cast<int>(Le(d, body + 4, 2));
+        } else if (tag == "ANMF") {
+            a.durations.push_back(static_cast<int>(Le(d, body + 12, 3)));
+        }
+        at = body + size + (size & 1);
+    }
+    return a;
+}
+
+class VideoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/aquabox-video-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+
+    // Runs the runner with the arguments after an optional shell prefix.
+    Result Run(const std::vector<std::string>& args, const std::string& prefix = "") const
+    {
+        std::string cmd = prefix + " '" AQUABOX_OFFSCREEN "'";
+        for (const std::string& a : args)
+            cmd += " '" + a + "'";
+        cmd += " >/dev/null 2>'" + Path("stderr") + "' </dev/null";
+        Result r;
+        const int raw = std::system(cmd.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.err = ReadFile(Path("stderr"));
+        return r;
+    }
+
+    // The names in the folder, the runner's stderr file aside.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (const dirent* e = readdir(d)) {
+                const std::string n = e->d_name;
+                if (n != "." && n != ".." && n != "stderr")
+                    names.push_back(n);
+            }
+            closedir(d);
+        }
+        return names;
+    }
+
+    std::string dir;
+};
+
+// H.264 needs even sizes: the film is the picture, less a last odd row or column.
+TEST_F(VideoTest, FilmsDecodeToEveryFrameAtTheViewSizeCloseToItsPicture)
+{
+    struct Case {
+        const char* name;
+        const char* size;
+        int width;
+        int height;
+        double maxDifference;
+    };
+    const Case cases[] = {
+        {"film.mp4", "160x120", 160, 120, 4.0},
+        {"odd.mp4", "161x121", 160, 120, 8.0},
+        // A fixed 3-3-2 palette, dithered.
+        {"film.gif", "161x121", 161, 121, 24.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = Run({"--frames", "12", "--size", c.size, "--video", Path(c.name), "--png-every", "1",
+                              Path(std::string(c.name) + ".png")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        Decoded v;
+        ASSERT_TRUE(Decode(Path(c.name), v));
+        EXPECT_EQ(v.frames, 12);
+        EXPECT_EQ(v.width, c.width);
+        EXPECT_EQ(v.height, c.height);
+        EXPECT_EQ(av_q2d(v.rate), 32.0);
+        const Rgb first = Crop(ReadPng(Path(std::string(c.name) + ".png/frame_000001.png")), c.width, c.height);
+        const Rgb last = Crop(ReadPng(Path(std::string(c.name) + ".png/frame_000012.png")), c.width, c.height);
+        ASSERT_EQ(first.pixels.size(), v.first.pixels.size());
+        EXPECT_LT(MeanDifference(v.first, first), c.maxDifference);
+        EXPECT_LT(MeanDifference(v.first, first), MeanDifference(v.first, last)) << "the film starts with frame 1";
+    }
+}
+
+TEST_F(VideoTest, WebpIsAnAnimationThatLoopsAtTheFrameRate)
+{
+    const Result r = Run({"--frames", "16", "--size", "161x121", "--video", Path("film.webp"), "--fps", "20"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const WebpAnimation a = ReadWebp(Path("film.webp"));
+    EXPECT_EQ(a.width, 161);
+    EXPECT_EQ(a.height, 121);
+    EXPECT_EQ(a.loops, 0) << "loops for ever";
+    EXPECT_EQ(a.durations.size(), 16u);
+    int total = 0;
+    for (int ms : a.durations)
+        total += ms;
+    EXPECT_NEAR(total, 16 * 50, 2);
+}
+
+// Size events: the film keeps the view's size at the start, every frame scaled into it.
+TEST_F(VideoTest, ResizedViewIsScaledToTheFirstSize)
+{
+    std::ofstream(Path("resize.txt")) << "1 size 200 150\n4 size 90 300\n";
+    const Result r = Run({"--frames", "8", "--size", "64x64", "--input", Path("resize.txt"), "--video",
+                          Path("film.mp4"), "--fps", "8"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    Decoded v;
+    ASSERT_TRUE(Decode(Path("film.mp4"), v));
+    EXPECT_EQ(v.frames, 8);
+    EXPECT_EQ(v.width, 64);
+    EXPECT_EQ(v.height, 64);
+    EXPECT_EQ(av_q2d(v.rate), 8.0);
+}
+
+// One line and status 2 before any frame runs; nothing is left in the folder.
+TEST_F(VideoTest, BadVideoArgumentsAreOneLineAndStatusTwo)
+{
+    ::mkdir(Path("folder.mp4").c_str(), 0777);
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--video", Path("film.avi")}, "must end in .mp4, .webp or .gif"},
+        {{"--video", Path("film")}, "must end in .mp4, .webp or .gif"},
+        {{"--video", Path("missing/film.mp4")}, "no folder"},
+        {{"--video", Path("folder.mp4")}, "is a folder"},
+        {{"--video", Path("film.gif"), "--fps", "0"}, "--fps"},
+        {{"--fps", "10"}, "--fps"},
+    };
+    for (const Case& c : cases) {
+        const Result r = Run(c.args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.find(": ran "), std::string::npos) << "no frame ran";
+        EXPECT_EQ(Files(), std::vector<std::string>{"folder.mp4"});
+    }
+}
+
+// The file system refuses the film part way: status 1, one line, no file by either name.
+TEST_F(VideoTest, AFailedWriteLeavesNoFilm)
+{
+    for (const char* name : {"film.mp4", "film.gif", "film.webp"}) {
+        SCOPED_TRACE(name);
+        const Result r =
+            Run({"--frames", "40", "--size", "320x240", "--video", Path(name)}, "trap '' XFSZ; ulimit -f 8;");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(std::string("cannot write the video ") + Path(name)), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(Files().empty());
+    }
+}
+
+// A long run reports its progress on one line of a terminal, and nothing elsewhere. The
+// runs are stopped after three seconds, longer than a run stays quiet.
+TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
+{
+    if (std::system("command -v script >/dev/null && command -v timeout >/dev/null") != 0)
+        GTEST_SKIP() << "script (util-linux) and timeout (coreutils) are needed";
+    const std::string run = "timeout 3 '" AQUABOX_OFFSCREEN "' --frames 1000000 >/dev/null";
+    const std::string cmd = "script -qc \"" + run + "\" /dev/null >'" + Path("terminal") + "'";
+    std::system(cmd.c_str());
+    const std::string terminal = ReadFile(Path("terminal"));
+    std::remove(Path("terminal").c_str());
+    EXPECT_EQ(terminal.rfind("\r", 0), 0u) << terminal;
+    EXPECT_NE(terminal.find(" of 1000000 frames, "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find(" frames/s, "), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find(" left\033[K"), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line: " << terminal;
+
+    const Result r = Run({"--frames", "1000000"}, "timeout 3");
+    EXPECT_EQ(r.err, "") << "nothing when stderr is a file";
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+// Films the frames of a run through FFmpeg's libraries: H.264 in MP4 for .mp4, animated
+// WebP for .webp, animated GIF for .gif. The file is written under a temporary name in
+// its folder and takes its own name only once it is complete.
+#pragma once
+
+#include "framework/offscreen/Offscreen.h"
+
+#include <memory>
+#include <string>
+
+class VideoWriter {
+public:
+    VideoWriter();
+    ~VideoWriter();
+    VideoWriter(const VideoWriter&) = delete;
+    VideoWriter& operator=(const VideoWriter&) = delete;
+
+    // Opens the film at width x height (rounded down to even sizes for H.264) before any
+    // frame runs: the extension, the encoder and the folder are checked here. False with
+    // error set.
+    bool Open(const std::string& path, int fps, int width, int height, std::string& error);
+
+    // Adds one frame; a frame of another size (the view was resized) is scaled to the film's.
+    bool Add(const offscreen::Image& image, std::string& error);
+
+    // Writes the end of the file and gives it its name. False with error set, and then
+    // no file is left under the name.
+    bool Finish(std::string& error);
+
+private:
+    struct State;
+    std::unique_ptr<State> m;
+};
