@@ -2,7 +2,8 @@
 //
 // Provides: one pixel format (RGBA, 8 bits a channel, 24-bit depth, double-buffered: the
 // frame is drawn into a back buffer that SwapBuffers copies to the presented picture;
-// the back buffer may be larger than the window, the picture is its lower left corner),
+// the back buffer may be larger than the window, the picture is its lower left corner,
+// which Mesa may then round by one in the last bit of a colour),
 // contexts made current on a window's buffer, and the failure of context creation on
 // request (AQUABOX_OFFSCREEN_NO_GL set and not empty).
 // Leaves out: every other format, stencil, accumulation and auxiliary buffers, sharing
