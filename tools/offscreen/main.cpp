@@ -26,16 +26,14 @@ namespace {
 
 constexpr const char* kProgram = "aquabox-offscreen";
 
-int Refuse(const std::string& message)
-{
-    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-    return 2;
-}
+constexpr int kFailed = 1;
+constexpr int kRefused = 2;
 
-int Failed(const std::string& message)
+// One line on stderr; returns the exit status.
+int Report(int status, const std::string& message)
 {
     std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
-    return 1;
+    return status;
 }
 
 void PrintEvent(const char* what, const char* text)
@@ -87,11 +85,11 @@ int WriteResults(const Options& opt, std::uint64_t ran)
 {
     std::string error;
     if (!opt.png.empty() && ran == 0)
-        return Failed("no frame ran, so there is no picture for " + QuotedPath(opt.png));
+        return Report(kFailed, "no frame ran, so there is no picture for " + QuotedPath(opt.png));
     if (!opt.dumpDir.empty() && !DumpState(*View(), opt.dumpDir, error))
-        return Failed(error);
+        return Report(kFailed, error);
     if (!opt.png.empty() && !WritePng(offscreen::PresentedImage(), opt.png, error))
-        return Failed(error);
+        return Report(kFailed, error);
     return 0;
 }
 
@@ -99,7 +97,7 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events)
 {
     offscreen::SetEventSink(PrintEvent);
     if (!offscreen::Start(opt.width, opt.height))
-        return Failed("the program did not start");
+        return Report(kFailed, "the program did not start");
     std::size_t next = 0;
     std::uint64_t ran = 0;
     for (std::uint64_t frame = 1; frame <= opt.frames; ++frame) {
@@ -120,7 +118,7 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events)
         std::string error;
         if (opt.pngEvery != 0 && (frame - 1) % opt.pngEvery == 0 &&
             !WritePng(offscreen::PresentedImage(), FramePath(opt.pngDir, frame), error))
-            return Failed(error);
+            return Report(kFailed, error);
     }
     if (!offscreen::HasQuit()) {
         if (const int status = WriteResults(opt, ran))
@@ -143,7 +141,7 @@ int main(int argc, char** argv)
         std::fputs(message.c_str(), stdout);
         return 0;
     case OptionsOutcome::Bad:
-        return Refuse(message);
+        return Report(kRefused, message);
     case OptionsOutcome::Run:
         break;
     }
@@ -153,29 +151,29 @@ int main(int argc, char** argv)
     if (!opt.input.empty()) {
         std::string text;
         if (!ReadScriptFile(opt.input, text, message))
-            return Refuse(message);
+            return Report(kRefused, message);
         if (!ParseScript(text, events, message))
-            return Refuse(PrintablePath(opt.input) + ":" + message);
+            return Report(kRefused, PrintablePath(opt.input) + ":" + message);
     }
     if (!opt.png.empty() && !CheckWritableFile(opt.png, "picture", message))
-        return Refuse(message);
+        return Report(kRefused, message);
     std::vector<std::string> folders;
     if (!opt.pngDir.empty()) {
         if (!CheckFolder(opt.pngDir, "picture", message))
-            return Refuse(message);
+            return Report(kRefused, message);
         folders.push_back(opt.pngDir);
     }
     if (!opt.dumpDir.empty()) {
         if (!CheckFolder(opt.dumpDir, "state", message))
-            return Refuse(message);
+            return Report(kRefused, message);
         folders.push_back(opt.dumpDir);
     }
     if (!CreateFolders(folders, message))
-        return Refuse(message);
+        return Report(kRefused, message);
 
     try {
         return Run(opt, events);
     } catch (const CException&) {
-        return Failed("the view has no device context to draw into");
+        return Report(kFailed, "the view has no device context to draw into");
     }
 }
