@@ -27,8 +27,9 @@ struct HWND__ {
     int pictureHeight = 0;
     std::vector<std::uint8_t> frontBuffer;
     // The buffer a context draws into, bound x bound pixels with the picture in its lower
-    // left corner. It only grows, and then by half at least: Mesa keeps memory for every
-    // size a context is bound to. Allocated when the window's size changes, never per frame.
+    // left corner. It only grows, and then by half at least: Mesa keeps memory each time
+    // a context is bound at another size. Allocated when the window's size changes, never
+    // per frame.
     int boundWidth = 0;
     int boundHeight = 0;
     std::vector<std::uint8_t> backBuffer;

@@ -8,18 +8,18 @@
 
 namespace {
 
-constexpr long long kMaxFrames = 100000000;
+constexpr long long kMaxCount = 100000000;
 constexpr long long kMaxSide = 8192;
 
-// A count of 1 or more: its option's message says what is wrong, or is empty.
+// A count of frames, 1 or more: the message says what is wrong, or is empty.
 std::string ReadCount(const char* name, const std::string& text, std::uint64_t& out)
 {
     long long v = 0;
-    switch (ReadDecimal(text, 1, kMaxFrames, v)) {
+    switch (ReadDecimal(text, 1, kMaxCount, v)) {
     case NumberReading::NotANumber:
         return std::string(name) + ": " + Quoted(text) + " is not a number";
     case NumberReading::OutOfRange:
-        return std::string(name) + " needs a whole number from 1 to " + std::to_string(kMaxFrames) + ", not " +
+        return std::string(name) + " needs a whole number from 1 to " + std::to_string(kMaxCount) + ", not " +
                Quoted(text);
     case NumberReading::Ok:
         break;
@@ -42,7 +42,6 @@ bool ReadSize(const std::string& text, int& width, int& height)
     height = static_cast<int>(h);
     return true;
 }
-
 
 } // namespace
 
