@@ -110,6 +110,7 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
         {{"--frames", "5\n"}, "'5\\x0A' is not a number"},
         {{"--frames", std::string(100000, '7')}, "'7777777777777777777777777777777777777777…'"},
         {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "9223372036854775808"}, "--frames needs a whole number"},
         {{"--size", "0x100"}, "--size"},
         {{"--size", "700"}, "--size"},
         {{"--size", "99999x10"}, "--size"},

@@ -57,7 +57,8 @@ NumberReading ReadDecimal(const std::string& text, long long lo, long long hi, l
     if (!negative) {
         if (v == LLONG_MIN)
             overflow = true;
-        v = -v;
+        else
+            v = -v;
     }
     if (overflow || (negative && lo >= 0) || v < lo || v > hi)
         return NumberReading::OutOfRange;
