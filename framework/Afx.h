@@ -107,6 +107,7 @@ protected:                                                                      
 #define AFX_MSG_ENTRY(msg, id, thunk, fn) {msg, id, &afx_thunk::thunk<ThisClass, &ThisClass::fn>},
 
 #define ON_WM_CREATE() AFX_MSG_ENTRY(WM_CREATE, 0, Create, OnCreate)
+#define ON_WM_DESTROY() AFX_MSG_ENTRY(WM_DESTROY, 0, Void, OnDestroy)
 #define ON_WM_SIZE() AFX_MSG_ENTRY(WM_SIZE, 0, Size, OnSize)
 #define ON_WM_ERASEBKGND() AFX_MSG_ENTRY(WM_ERASEBKGND, 0, EraseBkgnd, OnEraseBkgnd)
 #define ON_WM_SETFOCUS() AFX_MSG_ENTRY(WM_SETFOCUS, 0, SetFocus, OnSetFocus)

@@ -2,8 +2,10 @@
 #include "view/FluidView.h"
 
 #include "app/FluidApp.h"
+#include "framework/Gdi.h"
 
 BEGIN_MESSAGE_MAP(CFluidView, CWnd)
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
@@ -36,6 +38,16 @@ BOOL CFluidView::PreCreateWindow(CREATESTRUCT& cs)
     static_cast<CFluidApp*>(AfxGetApp())->m_pView = this;
     m_glInitPending = 1;
     return TRUE;
+}
+
+// The context goes with the window: released from the thread first, then deleted.
+void CFluidView::OnDestroy()
+{
+    if (m_hglrc != nullptr) {
+        wglMakeCurrent(nullptr, nullptr);
+        wglDeleteContext(m_hglrc);
+        m_hglrc = nullptr;
+    }
 }
 
 // A minimised window reports a zero size; the last real size stays for the projection.

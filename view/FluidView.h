@@ -43,6 +43,7 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);

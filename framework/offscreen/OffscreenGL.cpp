@@ -1,7 +1,9 @@
 // Offscreen backend: device contexts and OpenGL through OSMesa.
 //
 // Provides: one pixel format (RGBA, 8 bits a channel, 24-bit depth, double-buffered: the
-// frame is drawn into a back buffer that SwapBuffers copies to the presented picture),
+// frame is drawn into a back buffer that SwapBuffers copies to the presented picture;
+// the back buffer may be larger than the window, the picture is its lower left corner,
+// which Mesa may then round by one in the last bit of a colour),
 // contexts made current on a window's buffer, and the failure of context creation on
 // request (AQUABOX_OFFSCREEN_NO_GL set and not empty).
 // Leaves out: every other format, stencil, accumulation and auxiliary buffers, sharing
@@ -13,6 +15,7 @@
 
 #include <GL/osmesa.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,28 +29,42 @@ HGLRC__ g_contexts[4];
 HGLRC g_current = nullptr;
 HWND g_currentWindow = nullptr;
 
-// A buffer needs at least one pixel to bind a context to it.
-int BufferWidth(const HWND__* w) { return w->clientWidth > 0 ? w->clientWidth : 1; }
-int BufferHeight(const HWND__* w) { return w->clientHeight > 0 ? w->clientHeight : 1; }
+constexpr int kMaxSide = 8192;
 
 bool Bind(HGLRC context, HWND window)
 {
-    return OSMesaMakeCurrent(context->context, window->backBuffer.data(), GL_UNSIGNED_BYTE,
-                             BufferWidth(window), BufferHeight(window)) != 0;
+    return OSMesaMakeCurrent(context->context, window->backBuffer.data(), GL_UNSIGNED_BYTE, window->boundWidth,
+                             window->boundHeight) != 0;
+}
+
+// At least needed; when that is more than now, at least half as much again.
+int Grown(int now, int needed)
+{
+    return needed <= now ? now : std::max(needed, std::min(now + now / 2, kMaxSide));
 }
 
 } // namespace
 
 void offscreen::detail::ResizeBuffers(HWND__* window)
 {
-    // A minimised window keeps its buffers; the picture comes back with the window.
-    if (window->clientWidth == 0 || window->clientHeight == 0) {
-        if (!window->backBuffer.empty())
+    int width = window->clientWidth;
+    int height = window->clientHeight;
+    // A side of zero is a minimised window: it keeps its picture, buffers and size, and
+    // the picture comes back with the window. A window that starts so gets one pixel.
+    if (width <= 0 || height <= 0) {
+        if (!window->frontBuffer.empty())
             return;
+        width = std::max(width, 1);
+        height = std::max(height, 1);
     }
-    const std::size_t bytes = static_cast<std::size_t>(BufferWidth(window)) * BufferHeight(window) * 4;
-    window->backBuffer.assign(bytes, 0);
-    window->frontBuffer.assign(bytes, 0);
+    window->pictureWidth = width;
+    window->pictureHeight = height;
+    window->frontBuffer.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    if (width <= window->boundWidth && height <= window->boundHeight)
+        return;
+    window->boundWidth = Grown(window->boundWidth, width);
+    window->boundHeight = Grown(window->boundHeight, height);
+    window->backBuffer.assign(static_cast<std::size_t>(window->boundWidth) * window->boundHeight * 4, 0);
     if (g_current != nullptr && g_currentWindow == window)
         Bind(g_current, window);
 }
@@ -140,7 +157,10 @@ BOOL SwapBuffers(HDC hdc)
     if (hdc == nullptr)
         return FALSE;
     HWND__* w = hdc->window;
-    std::memcpy(w->frontBuffer.data(), w->backBuffer.data(), w->backBuffer.size());
+    const std::size_t row = static_cast<std::size_t>(w->pictureWidth) * 4;
+    const std::size_t stride = static_cast<std::size_t>(w->boundWidth) * 4;
+    for (int y = 0; y < w->pictureHeight; ++y)
+        std::memcpy(&w->frontBuffer[y * row], &w->backBuffer[y * stride], row);
     g_presentedWindow = w;
     ++g_framesPresented;
     return TRUE;
@@ -155,8 +175,8 @@ offscreen::Image offscreen::PresentedImage()
 {
     Image image;
     if (g_presentedWindow != nullptr && g_presentedWindow->inUse) {
-        image.width = BufferWidth(g_presentedWindow);
-        image.height = BufferHeight(g_presentedWindow);
+        image.width = g_presentedWindow->pictureWidth;
+        image.height = g_presentedWindow->pictureHeight;
         image.rgba = g_presentedWindow->frontBuffer.data();
     }
     return image;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@ struct Result {
     int status = -1;
     std::string out;
     std::string err;
+    long maxRssKb = 0;
 };
 
 std::string ReadFile(const std::string& path)
@@ -53,13 +55,22 @@ protected:
     // Runs the runner with the arguments (each quoted) and an optional environment prefix.
     Result Run(const std::vector<std::string>& args, const std::string& env = "") const
     {
-        std::string cmd = env + " '" AQUABOX_OFFSCREEN "'";
+        std::string cmd = env + " exec '" AQUABOX_OFFSCREEN "'";
         for (const std::string& a : args)
             cmd += " '" + a + "'";
         cmd += " >'" + Path("stdout") + "' 2>'" + Path("stderr") + "' </dev/null";
         Result r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int raw = 0;
+        struct rusage usage {};
+        if (pid > 0 && wait4(pid, &raw, 0, &usage) == pid) {
+            r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+            r.maxRssKb = usage.ru_maxrss;
+        }
         r.out = ReadFile(Path("stdout"));
         r.err = ReadFile(Path("stderr"));
         return r;
@@ -74,41 +85,67 @@ protected:
     std::string dir;
 };
 
-// One line on stderr, status 2, and nothing written.
+// One short line on stderr, status 2, and nothing written or created.
 TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
 {
     WriteScript("bad.txt", "# a comment\n\n1 key Left down\n3 key Hyper down\n");
     WriteScript("backwards.txt", "5 mousemove 1 2\n4 mousemove 1 2\n");
+    WriteScript("nul.txt", std::string("1 size 3\0" "75 15\n", 15));
+    WriteScript("tab.txt", "1\tsize 3 75\n2 size 4 5\v\n");
+    WriteScript("hex.txt", "1 mousemove 0x10 5\n");
+    WriteScript("long.txt", "1 key " + std::string(1 << 20, 'L') + " down\n");
     std::ofstream(Path("plainfile")) << "x";
     struct Case {
         std::vector<std::string> args;
         std::string expect;
     };
     const Case cases[] = {
-        {{"--colour", "red"}, "--colour"},
+        {{"--colour", "red"}, "unexpected argument '--colour'"},
         {{"--frames", "0"}, "--frames"},
-        {{"--frames", "ten"}, "--frames"},
+        {{"--frames", "ten"}, "--frames: 'ten' is not a number"},
+        {{"--frames", "0x10"}, "not a number"},
+        {{"--frames", "+5"}, "not a number"},
+        {{"--frames", " 5"}, "not a number"},
+        {{"--frames", "5 "}, "not a number"},
+        {{"--frames", "5\n"}, "'5\\x0A' is not a number"},
+        {{"--frames", std::string(100000, '7')}, "'7777777777777777777777777777777777777777…'"},
         {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "9223372036854775808"}, "--frames needs a whole number"},
         {{"--size", "0x100"}, "--size"},
         {{"--size", "700"}, "--size"},
         {{"--size", "99999x10"}, "--size"},
+        {{"--size", "+7x10"}, "--size"},
+        {{std::string(100000, 'x')}, "unexpected argument 'xxxx"},
         {{"--input", Path("missing.txt")}, "missing.txt"},
         {{"--input", dir}, "cannot read"},
+        {{"--input", "/dev/zero"}, "longer than 64 MiB"},
         {{"--input", Path("bad.txt")}, "bad.txt:4: unknown key 'Hyper'"},
         {{"--input", Path("backwards.txt")}, "backwards.txt:2:"},
+        {{"--input", Path("nul.txt")}, "nul.txt:1: control byte \\x00"},
+        {{"--input", Path("tab.txt")}, "tab.txt:2: control byte \\x0B"},
+        {{"--input", Path("hex.txt")}, "hex.txt:1: '0x10' is not a number"},
+        {{"--input", Path("long.txt")}, "unknown key 'LLLL"},
         {{"--dump-state", Path("plainfile") + "/state"}, "state folder"},
         {{"--png", Path("nofolder") + "/x.png"}, "x.png"},
         {{"--png-every", "0", Path("frames")}, "--png-every"},
+        {{"--input", ""}, "--input needs a file name"},
+        {{"--dump-state", ""}, "--dump-state needs a folder name"},
+        {{"--png", ""}, "--png needs a file name"},
+        {{"--png-every", "2", ""}, "--png-every needs a folder name"},
+        // A later check fails: the folders before it are not made.
+        {{"--png-every", "1", Path("frames/deep"), "--dump-state", Path("plainfile") + "/state"}, "state folder"},
+        {{"--dump-state", Path("frames/state"), "--png", Path("nofolder") + "/x.png"}, "x.png"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        SCOPED_TRACE(c.args[0].substr(0, 20) + " " + (c.args.size() > 1 ? c.args[1].substr(0, 40) : ""));
         const Result r = Run(c.args);
         EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err.substr(0, 200);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 200);
+        EXPECT_LT(r.err.size(), 200u);
         EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(Exists("frames"));
     }
-    EXPECT_FALSE(Exists("frames"));
 }
 
 TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
@@ -202,6 +239,66 @@ Png LoadPng(const std::string& path)
         p.height = static_cast<int>(image.height);
     }
     return p;
+}
+
+// A side of zero is a minimised window: the picture keeps the last size it had.
+TEST_F(RunnerTest, SizesWithAZeroSideKeepTheLastPicture)
+{
+    struct Case {
+        const char* script;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"1 size 8192 0\n", 8, 8},
+        {"1 size 0 8192\n", 8, 8},
+        {"2 size 0 0\n", 8, 8},
+        {"1 size 8192 0\n2 size 20 30\n3 size 0 4000\n", 20, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string script = WriteScript("zero.txt", c.script);
+        const Result r = Run({"--size", "8x8", "--frames", "3", "--input", script, "--png", Path("zero.png")});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Png png = LoadPng(Path("zero.png"));
+        EXPECT_EQ(png.width, c.width);
+        EXPECT_EQ(png.height, c.height);
+    }
+}
+
+// The exit command ends the run: the picture is of the last frame that ran, or there is
+// none to write and the run fails.
+TEST_F(RunnerTest, ThePictureOfARunEndedByExitIsOfItsLastFrame)
+{
+    const std::string script = WriteScript("exit.txt", "3 command exit\n");
+    const Result two = Run({"--frames", "5", "--size", "40x30", "--input", script, "--png", Path("two.png")});
+    EXPECT_EQ(two.status, 0) << two.err;
+    EXPECT_NE(two.out.find("ran 2 frames"), std::string::npos) << two.out;
+    const Result expected = Run({"--frames", "2", "--size", "40x30", "--png", Path("expected.png")});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    EXPECT_EQ(LoadPng(Path("two.png")).width, 40);
+    EXPECT_TRUE(ReadFile(Path("two.png")) == ReadFile(Path("expected.png")));
+
+    WriteScript("exit.txt", "1 command exit\n");
+    const Result none = Run({"--frames", "5", "--input", script, "--png", Path("none.png")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.err.find("no frame ran"), std::string::npos) << none.err;
+    EXPECT_FALSE(Exists("none.png"));
+}
+
+// Mesa keeps memory for every size a context is bound to; size events must not add up.
+TEST_F(RunnerTest, ManySizeEventsCostNoMemory)
+{
+    std::string events;
+    for (int frame = 1; frame <= 400; ++frame)
+        events += std::to_string(frame) + (frame % 2 != 0 ? " size 300 300\n" : " size 200 200\n");
+    const std::string many = WriteScript("many.txt", events);
+    const std::string one = WriteScript("one.txt", "1 size 300 300\n");
+    const Result baseline = Run({"--frames", "400", "--size", "300x300", "--input", one});
+    const Result resized = Run({"--frames", "400", "--size", "300x300", "--input", many});
+    ASSERT_EQ(baseline.status, 0) << baseline.err;
+    ASSERT_EQ(resized.status, 0) << resized.err;
+    EXPECT_LT(resized.maxRssKb - baseline.maxRssKb, 16 * 1024) << baseline.maxRssKb << " KB without";
 }
 
 TEST_F(RunnerTest, TheFirstPictureShowsBlueLiquidInsideGreyWalls)

@@ -1,5 +1,7 @@
 #include "PngWriter.h"
 
+#include "UserText.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -7,7 +9,7 @@
 
 bool WritePng(const offscreen::Image& image, const std::string& path, std::string& error)
 {
-    error = "cannot write " + path;
+    error = "cannot write " + QuotedPath(path);
     if (image.rgba == nullptr || image.width <= 0 || image.height <= 0)
         return false;
     std::FILE* f = std::fopen(path.c_str(), "wb");

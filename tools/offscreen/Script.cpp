@@ -1,11 +1,14 @@
 #include "Script.h"
 
+#include "UserText.h"
+
 #include "framework/System.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <sstream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -19,27 +22,51 @@ const KeyName kKeyNames[] = {
     {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT}, {"W", 'W'}, {"S", 'S'},
 };
 
-bool ParseInt(const std::string& word, long long lo, long long hi, long long& value)
+bool IsSeparator(char c)
 {
-    if (word.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    const long long v = std::strtoll(word.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi)
-        return false;
-    value = v;
-    return true;
+    return c == ' ' || c == '\t';
+}
+
+// Where the first byte is that may not appear in a line (tabs separate words), or npos.
+std::size_t FindControlByte(const std::string& line)
+{
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if ((c < 0x20 && c != '\t') || c == 0x7f)
+            return i;
+    }
+    return std::string::npos;
+}
+
+void SplitWords(const std::string& line, std::vector<std::string>& words)
+{
+    words.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsSeparator(line[i]))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !IsSeparator(line[i]))
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
 }
 
 // Parses one non-comment line; returns an empty string or what is wrong with it.
 std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame, ScriptEvent& ev)
 {
     long long frame = 0;
-    if (!ParseInt(w[0], 1, LLONG_MAX, frame))
-        return "frame number '" + w[0] + "' is not a whole number of 1 or more";
+    switch (ReadDecimal(w[0], 1, LLONG_MAX, frame)) {
+    case NumberReading::NotANumber:
+        return "frame number " + Quoted(w[0]) + " is not a number";
+    case NumberReading::OutOfRange:
+        return "frame number " + Quoted(w[0]) + " is not a whole number of 1 or more";
+    case NumberReading::Ok:
+        break;
+    }
     if (static_cast<std::uint64_t>(frame) < lastFrame)
-        return "frame numbers must not decrease: " + w[0] + " after " + std::to_string(lastFrame);
+        return "frame numbers must not decrease: " + std::to_string(frame) + " after " + std::to_string(lastFrame);
     ev.frame = static_cast<std::uint64_t>(frame);
     if (w.size() < 2)
         return "an event is missing after the frame number";
@@ -55,9 +82,9 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
                 ev.a = k.vKey;
         }
         if (ev.a < 0)
-            return "unknown key '" + w[2] + "' (Left, Right, Up, Down, PageUp, PageDown, W or S)";
+            return "unknown key " + Quoted(w[2]) + " (Left, Right, Up, Down, PageUp, PageDown, W or S)";
         if (w[3] != "down" && w[3] != "up")
-            return "key state '" + w[3] + "' is neither down nor up";
+            return "key state " + Quoted(w[3]) + " is neither down nor up";
         ev.b = w[3] == "down" ? 1 : 0;
         return "";
     }
@@ -65,18 +92,27 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
         const bool size = what == "size";
         if (w.size() != 4)
             return "expected: <frame> " + what + (size ? " CX CY" : " X Y");
-        long long a = 0;
-        long long b = 0;
         const long long lo = size ? 0 : INT_MIN;
         const long long hi = size ? 8192 : INT_MAX;
-        if (!ParseInt(w[2], lo, hi, a) || !ParseInt(w[3], lo, hi, b))
-            return size ? "size needs two whole numbers from 0 to 8192" : "coordinates must be whole numbers";
+        long long v[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            const std::string& word = w[2 + i];
+            switch (ReadDecimal(word, lo, hi, v[i])) {
+            case NumberReading::NotANumber:
+                return Quoted(word) + " is not a number";
+            case NumberReading::OutOfRange:
+                return size ? "size needs two whole numbers from 0 to 8192, not " + Quoted(word)
+                            : "coordinate " + Quoted(word) + " is out of range";
+            case NumberReading::Ok:
+                break;
+            }
+        }
         ev.action = size ? ScriptAction::Size
                   : what == "lbuttondown" ? ScriptAction::LButtonDown
                   : what == "lbuttonup"   ? ScriptAction::LButtonUp
                                           : ScriptAction::MouseMove;
-        ev.a = static_cast<int>(a);
-        ev.b = static_cast<int>(b);
+        ev.a = static_cast<int>(v[0]);
+        ev.b = static_cast<int>(v[1]);
         return "";
     }
     if (what == "command") {
@@ -86,23 +122,60 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
         ev.a = ev.b = 0;
         return "";
     }
-    return "unknown event '" + what + "'";
+    return "unknown event " + Quoted(what);
 }
 
 } // namespace
 
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error)
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        error = "cannot read the input script " + QuotedPath(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    text.clear();
+    char chunk[1 << 16];
+    // One byte past the limit tells a script that is too long from one that fits.
+    while (text.size() <= kMaxScriptBytes) {
+        const std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
+        text.append(chunk, n);
+        if (n < sizeof chunk)
+            break;
+    }
+    if (std::ferror(f.get())) {
+        error = "cannot read the input script " + QuotedPath(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    if (text.size() > kMaxScriptBytes) {
+        error = "the input script " + QuotedPath(path) + " is longer than " +
+                std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        return false;
+    }
+    return true;
+}
+
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error)
 {
-    std::istringstream in(text);
-    std::string line;
     std::uint64_t lastFrame = 1;
-    for (int number = 1; std::getline(in, line); ++number) {
+    std::vector<std::string> w;
+    std::size_t start = 0;
+    for (std::uint64_t number = 1; start < text.size(); ++number) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string word; words >> word;)
-            w.push_back(word);
+        const std::size_t bad = FindControlByte(line);
+        if (bad != std::string::npos) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(line[bad]));
+            error = std::to_string(number) + ": control byte " + hex + " in the line";
+            return false;
+        }
+        SplitWords(line, w);
         if (w.empty() || w[0][0] == '#')
             continue;
         ScriptEvent ev{};

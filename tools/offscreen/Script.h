@@ -3,10 +3,12 @@
 //   <frame> lbuttondown|lbuttonup|mousemove X Y
 //   <frame> size CX CY
 //   <frame> command about|exit
-// Blank lines and lines starting with # are ignored. Frame numbers start at 1 and never
-// decrease; the events of frame F are delivered before frame F runs.
+// Words are separated by spaces or tabs; numbers are plain decimal. Blank lines and lines
+// starting with # are ignored; no other control byte may appear in a line. Frame numbers
+// start at 1 and never decrease; the events of frame F are delivered before frame F runs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +21,12 @@ struct ScriptEvent {
     int a; // virtual key, x or cx
     int b; // 1 for down / 0 for up, y or cy
 };
+
+// Scripts are read whole; anything longer is refused.
+constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
+// Reads the file at path into text; on failure returns false and sets error to one line.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 
 // Parses the script text; on failure returns false and sets error to "LINE: what is wrong".
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -1,0 +1,24 @@
+// The runner's command line, read without side effects: nothing is opened or created here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Options {
+    std::uint64_t frames = 1;
+    int width = 700;
+    int height = 700;
+    std::string input;
+    std::string dumpDir;
+    std::string png;
+    std::uint64_t pngEvery = 0;
+    std::string pngDir;
+    std::string video;
+    int fps = 32;
+};
+
+enum class OptionsOutcome { Run, Help, Bad };
+
+// Reads argv into opt. Help: message is the help text for stdout. Bad: message is one
+// line saying what is wrong, without the program's name.
+OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std::string& message);

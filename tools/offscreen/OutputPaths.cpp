@@ -1,0 +1,98 @@
+#include "OutputPaths.h"
+
+#include "UserText.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The path without its last part ("." for a bare name, "/" for a part of the root).
+std::string Parent(const std::string& path)
+{
+    std::size_t end = path.size();
+    while (end > 1 && path[end - 1] == '/')
+        --end;
+    const std::size_t slash = path.rfind('/', end - 1);
+    if (slash == std::string::npos)
+        return ".";
+    std::size_t cut = slash;
+    while (cut > 0 && path[cut - 1] == '/')
+        --cut;
+    return cut == 0 ? "/" : path.substr(0, cut);
+}
+
+} // namespace
+
+bool CheckWritableFile(const std::string& path, const char* what, std::string& error)
+{
+    const std::string shown = std::string("the ") + what + " " + QuotedPath(path);
+    if (Exists(path)) {
+        if (IsFolder(path))
+            return error = shown + " is a folder", false;
+        if (::access(path.c_str(), W_OK) != 0)
+            return error = "cannot write " + shown, false;
+        return true;
+    }
+    const std::string dir = Parent(path);
+    if (!IsFolder(dir) || ::access(dir.c_str(), W_OK | X_OK) != 0)
+        return error = "cannot write " + shown + ": no writable folder " + QuotedPath(dir), false;
+    return true;
+}
+
+bool CheckFolder(const std::string& dir, const char* what, std::string& error)
+{
+    const std::string shown = std::string("the ") + what + " folder " + QuotedPath(dir);
+    if (Exists(dir)) {
+        if (!IsFolder(dir))
+            return error = shown + " is not a folder", false;
+        if (::access(dir.c_str(), W_OK | X_OK) != 0)
+            return error = "cannot write into " + shown, false;
+        return true;
+    }
+    // The nearest part that exists must be a folder that takes new entries.
+    std::string existing = Parent(dir);
+    while (!Exists(existing) && existing != "." && existing != "/")
+        existing = Parent(existing);
+    if (!IsFolder(existing))
+        return error = "cannot create " + shown + ": " + QuotedPath(existing) + " is not a folder", false;
+    if (::access(existing.c_str(), W_OK | X_OK) != 0)
+        return error = "cannot create " + shown + ": " + std::strerror(EACCES), false;
+    return true;
+}
+
+bool CreateFolders(const std::vector<std::string>& dirs, std::string& error)
+{
+    std::vector<std::string> made;
+    for (const std::string& dir : dirs) {
+        for (std::size_t i = 1; i <= dir.size(); ++i) {
+            if (i != dir.size() && dir[i] != '/')
+                continue;
+            const std::string part = dir.substr(0, i);
+            if (::mkdir(part.c_str(), 0777) == 0) {
+                made.push_back(part);
+            } else if (errno != EEXIST) {
+                error = "cannot create the folder " + QuotedPath(part) + ": " + std::strerror(errno);
+                for (auto it = made.rbegin(); it != made.rend(); ++it)
+                    ::rmdir(it->c_str());
+                return false;
+            }
+        }
+    }
+    return true;
+}
