@@ -63,6 +63,10 @@ long TopLevelStyle(DWORD style);
 // The main frame's native window, the owner of dialogs and message boxes; null when gone.
 wxWindow* MainWindow();
 
+// From here on an X error of a GLX request is ignored; every other one goes to the
+// toolkit's handler as before. Called once the toolkit has opened the display.
+void IgnoreGlxErrors();
+
 wxImage IconImage(const AfxIconImage& image);
 wxIconBundle IconBundle(const AfxIconResource& icon);
 
