@@ -11,7 +11,7 @@ AQUABOX_PACKAGES=(
   libwxgtk3.2-dev fonts-ipafont-gothic
   libcli11-dev libpng-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth libx11-dev libxtst-dev
+  xvfb xauth libx11-dev libxtst-dev openbox
 )
 
 aquabox_install_packages() {

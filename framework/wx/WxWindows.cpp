@@ -1,6 +1,6 @@
 // Desktop backend: windows on wxWidgets (GTK 3).
 //
-// Provides: top-level frames (title, outer size, menu with mnemonics, icon bundle) and
+// Provides: top-level frames (title, outer size, minimum size, menu with mnemonics, icon bundle) and
 // child windows (border styles, arrow cursor); WM_SIZE with the client size to frames and
 // children, WM_CLOSE for the close box (the toolkit's own close is vetoed), WM_COMMAND for
 // menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the left button
@@ -20,6 +20,9 @@
 #include <wx/menu.h>
 
 namespace {
+
+// Room for the menu bar and a picture: smaller frames only squeeze the toolkit's layout.
+const wxSize kMinSize(240, 200);
 
 long ChildStyle(const CREATESTRUCT& cs, const AfxWndClass* wndClass)
 {
@@ -57,6 +60,7 @@ public:
             Bind(wxEVT_MENU_CLOSE, &WindowEvents::OnMenuClose, this);
             Bind(wxEVT_ACTIVATE, &WindowEvents::OnActivate, this);
             Bind(wxEVT_ICONIZE, &WindowEvents::OnIconize, this);
+            Bind(wxEVT_SHOW, &WindowEvents::OnShow, this);
         } else {
             Bind(wxEVT_ERASE_BACKGROUND, &WindowEvents::OnEraseBackground, this);
             Bind(wxEVT_LEFT_DOWN, &WindowEvents::OnMouse, this);
@@ -99,6 +103,14 @@ private:
             pWnd->SendMessage(WM_SIZE, SIZE_MINIMIZED, AfxPackPair(0, 0));
         else
             SendSize(pWnd, SizeType(m_hWnd->window));
+    }
+
+    void OnShow(wxShowEvent& event)
+    {
+        event.Skip();
+        auto* frame = dynamic_cast<wxFrame*>(m_hWnd->window);
+        if (event.IsShown() && frame != nullptr && frame->GetMenuBar() != nullptr)
+            frame->GetMenuBar()->Show();
     }
 
     // The framework decides what closing means (DestroyWindow by default).
@@ -310,6 +322,12 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
             bar->Append(items, wxbackend::FromUtf8(popup.text));
         }
         frame->SetMenuBar(bar);
+        // Under a window manager the toolkit lays out a frame that is about to be shown at
+        // its first allocation of 2 x 1 pixels, too narrow for a menu bar; the bar comes
+        // with the frame (OnShow).
+        if (!frame->IsShown())
+            bar->Hide();
+        frame->SetMinSize(kMinSize);
     }
     if (icon != nullptr)
         frame->SetIcons(wxbackend::IconBundle(*icon));
