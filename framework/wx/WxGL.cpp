@@ -11,9 +11,10 @@
 // and auxiliary buffers, overlay planes, palettes, pixel formats on top-level windows and
 // DescribePixelFormat. A window without a GL canvas gets no rendering context.
 //
-// A window counts as drawable once the toolkit has given it its native window: under a
-// window manager a frame is shown only after the manager has answered, well after Show,
-// and its children get their X windows then. A context is made current only on a
+// A window counts as drawable once the window system has shown it on screen and while it
+// has its native window: under a window manager a frame is mapped, placed and shown only
+// after the manager has answered, well after Show, and its children get their X windows
+// then. A context is made current only on a
 // drawable canvas, and buffers are swapped only on the canvas whose context is current,
 // so that no GLX request goes to a window without one. X errors of GLX requests are
 // ignored rather than left to the toolkit's handler, which ends the process.
@@ -90,7 +91,7 @@ void AfxBackendReleaseDC(HWND, HDC)
 
 BOOL AfxIsWindowDrawable(HWND hWnd)
 {
-    return hWnd != nullptr && hWnd->window != nullptr && hWnd->window->IsShownOnScreen() &&
+    return hWnd != nullptr && hWnd->exposed && hWnd->window != nullptr && hWnd->window->IsShownOnScreen() &&
                    hWnd->window->GTKGetDrawingWindow() != nullptr
                ? TRUE
                : FALSE;

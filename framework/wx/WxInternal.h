@@ -25,6 +25,7 @@ struct HWND__ {
     wxEvtHandler* events = nullptr;
     bool topLevel = false;
     bool doubleClicks = false; // CS_DBLCLKS: a second press arrives as WM_LBUTTONDBLCLK
+    bool exposed = false;      // a child shown on screen once: its frame is mapped and placed
     long wxStyle = 0;
     int pixelFormat = 0;
     HDC__ dc{};

@@ -63,6 +63,7 @@ public:
             Bind(wxEVT_SHOW, &WindowEvents::OnShow, this);
         } else {
             Bind(wxEVT_ERASE_BACKGROUND, &WindowEvents::OnEraseBackground, this);
+            Bind(wxEVT_PAINT, &WindowEvents::OnPaint, this);
             Bind(wxEVT_LEFT_DOWN, &WindowEvents::OnMouse, this);
             Bind(wxEVT_LEFT_UP, &WindowEvents::OnMouse, this);
             Bind(wxEVT_LEFT_DCLICK, &WindowEvents::OnMouse, this);
@@ -166,6 +167,13 @@ private:
             dc.m_hDC = AfxBackendGetDC(m_hWnd);
             pWnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc));
         }
+    }
+
+    // The first paint request tells that the window system shows the window on screen.
+    void OnPaint(wxPaintEvent& event)
+    {
+        event.Skip();
+        m_hWnd->exposed = true;
     }
 
     void OnMouse(wxMouseEvent& event)

@@ -582,6 +582,10 @@ TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxOnTopThenExitsWithOne)
     ASSERT_NE(box, 0u);
     EXPECT_EQ(AllTopLevels(d).back(), box) << "the box is on top";
     EXPECT_EQ(TransientFor(d, box), frame);
+    const Rect boxCentre = Centre(RootRect(d, ManagerFrame(d, box)));
+    const Rect frameCentre = Centre(RootRect(d, ManagerFrame(d, frame)));
+    EXPECT_NEAR(boxCentre.x, frameCentre.x, 3) << "centred over the main window";
+    EXPECT_NEAR(boxCentre.y, frameCentre.y, 3) << "centred over the main window";
     // The user's Enter reaches the box without a click on it.
     EXPECT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == box; }, 3s));
     Tap(d, XK_Return);
