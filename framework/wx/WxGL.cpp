@@ -14,10 +14,10 @@
 // A window counts as drawable once the window system has shown it on screen and while it
 // has its native window: under a window manager a frame is mapped, placed and shown only
 // after the manager has answered, well after Show, and its children get their X windows
-// then. A context is made current only on a
-// drawable canvas, and buffers are swapped only on the canvas whose context is current,
-// so that no GLX request goes to a window without one. X errors of GLX requests are
-// ignored rather than left to the toolkit's handler, which ends the process.
+// then. A context is made current only on a drawable canvas, and buffers are swapped only
+// on the canvas whose context is current, so that no GLX request goes to a window without
+// one. X errors of GLX requests are ignored rather than left to the toolkit's handler,
+// which ends the process.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"

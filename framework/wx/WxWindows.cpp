@@ -1,8 +1,8 @@
 // Desktop backend: windows on wxWidgets (GTK 3).
 //
-// Provides: top-level frames (title, outer size, minimum size, menu with mnemonics, icon bundle) and
-// child windows (border styles, arrow cursor); WM_SIZE with the client size to frames and
-// children, WM_CLOSE for the close box (the toolkit's own close is vetoed), WM_COMMAND for
+// Provides: top-level frames (title, outer size, minimum size, menu with mnemonics, icon
+// bundle) and child windows (border styles, arrow cursor); WM_SIZE with the client size to
+// frames and children, WM_CLOSE for the close box (the toolkit's own close is vetoed), WM_COMMAND for
 // menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the left button
 // and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of a double
 // click where the window class asks for double clicks). A release or motion that the X
