@@ -2,11 +2,11 @@
 //
 // Provides: top-level frames (title, outer size, minimum size, menu with mnemonics, icon
 // bundle) and child windows (border styles, arrow cursor); WM_SIZE with the client size to
-// frames and children, WM_CLOSE for the close box (the toolkit's own close is vetoed), WM_COMMAND for
-// menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the left button
-// and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of a double
-// click where the window class asks for double clicks). A release or motion that the X
-// server's implicit grab delivers outside the window reaches it too.
+// frames and children, WM_CLOSE for the close box (the toolkit's own close is vetoed),
+// WM_COMMAND for menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the
+// left button and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of
+// a double click where the window class asks for double clicks). A release or motion that
+// the X server's implicit grab delivers outside the window reaches it too.
 // Leaves out: the keyboard messages (keys are read with GetAsyncKeyState), the right and
 // middle buttons, the wheel, paint messages (pictures are renewed by the next frame),
 // class background brushes, and a modal loop while the frame is moved or sized (the
