@@ -4,8 +4,9 @@
 // toolkit's application object running AfxWinInit and InitInstance, idle processing that
 // calls OnIdle with a rising count and asks for more while it returns TRUE (also in the
 // background), no idle call while a modal dialog, a message box or a menu is open, the
-// quit when the main window goes (ExitInstance, then the exit code), and toolkit
-// assertions and log messages on stderr instead of dialogs.
+// quit when the main window goes (ExitInstance, then the exit code), toolkit assertions
+// and log messages on stderr instead of dialogs, and one line and status 1 when the
+// connection to the display is lost.
 // Leaves out: session management and any Wayland drawing: under a
 // Wayland session the program runs through XWayland.
 #include "framework/Backend.h"
@@ -28,10 +29,19 @@ void AssertToStderr(const wxString& file, int line, const wxString& func, const 
                  func.utf8_str().data(), file.utf8_str().data(), line, msg.utf8_str().data());
 }
 
+// Replaces the toolkit's handler, which ends the process without a word.
+int OnDisplayLost(Display* display)
+{
+    std::fprintf(stderr, "aquabox: lost the connection to the display %s\n", DisplayString(display));
+    std::_Exit(1);
+}
+
 class AquaboxApp : public wxApp {
 public:
     bool OnInit() override
     {
+        XSetIOErrorHandler(OnDisplayLost);
+        wxbackend::IgnoreGlxErrors();
         delete wxLog::SetActiveTarget(new wxLogStderr);
         // Nothing of ours handles update-UI events; without them idle time stays the app's.
         wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);

@@ -2,10 +2,12 @@
 //
 // Provides: a dialog built from its template (caption, close box, static icons and texts,
 // push buttons, the default button) with positions and sizes converted from dialog units
-// by the dialog font's average character width and height, placed at the template's
-// position in the owner's client area; Enter, Esc, the OK button and the close box end
-// it. Message boxes with the text, one OK button, the warning icon and the caption.
-// Both are modal: no idle call reaches the application while they are open.
+// by the dialog font's average character width and height, centred over its owner as
+// the platform's modal dialogs are (the template's position is not used); Enter, Esc, the
+// OK button and the close box end it. Message boxes with the text, one OK button, the
+// warning icon and the caption, centred over the owner. Both are owned by the main window
+// (transient for it, so above it), take the keyboard focus, and are modal: no idle call
+// reaches the application while they are open.
 // Leaves out: other control kinds, dialog procedures and data exchange with controls
 // (the framework calls DoDataExchange), keyboard mnemonics of static texts, and message
 // box types other than OK with the warning icon.
@@ -116,8 +118,7 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
     for (std::size_t i = 0; i < tmpl.count; ++i)
         AddControl(dialog, tmpl.controls[i], du);
     dialog.SetClientSize(du.X(tmpl.cx), du.Y(tmpl.cy));
-    const wxPoint origin = owner != nullptr ? owner->ClientToScreen(wxPoint(0, 0)) : wxPoint(0, 0);
-    dialog.Move(origin + wxPoint(du.X(tmpl.x), du.Y(tmpl.y)));
+    dialog.CentreOnParent();
 
     const wxbackend::ModalScope modal;
     return dialog.ShowModal() == wxID_OK ? IDOK : IDCANCEL;

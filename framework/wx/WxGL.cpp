@@ -10,6 +10,14 @@
 // Leaves out: colour depths other than 8 bits per channel, alpha, accumulation, stencil
 // and auxiliary buffers, overlay planes, palettes, pixel formats on top-level windows and
 // DescribePixelFormat. A window without a GL canvas gets no rendering context.
+//
+// A window counts as drawable once the window system has shown it on screen and while it
+// has its native window: under a window manager a frame is mapped, placed and shown only
+// after the manager has answered, well after Show, and its children get their X windows
+// then. A context is made current only on a drawable canvas, and buffers are swapped only
+// on the canvas whose context is current, so that no GLX request goes to a window without
+// one. X errors of GLX requests are ignored rather than left to the toolkit's handler,
+// which ends the process.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"
@@ -84,8 +92,10 @@ void AfxBackendReleaseDC(HWND, HDC)
 
 BOOL AfxIsWindowDrawable(HWND hWnd)
 {
-    // The GL canvas counts as shown only once it has its X window.
-    return hWnd != nullptr && hWnd->window != nullptr && hWnd->window->IsShownOnScreen() ? TRUE : FALSE;
+    return hWnd != nullptr && hWnd->exposed && hWnd->window != nullptr && hWnd->window->IsShownOnScreen() &&
+                   hWnd->window->GTKGetDrawingWindow() != nullptr
+               ? TRUE
+               : FALSE;
 }
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
@@ -145,7 +155,7 @@ BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc)
             glXMakeCurrent(display, None, nullptr);
         return TRUE;
     }
-    if (hdc == nullptr || hdc->window->canvas == nullptr)
+    if (hdc == nullptr || hdc->window->canvas == nullptr || !AfxIsWindowDrawable(hdc->window))
         return FALSE;
     return hglrc->context->SetCurrent(*hdc->window->canvas) ? TRUE : FALSE;
 }
@@ -160,8 +170,33 @@ BOOL wglDeleteContext(HGLRC hglrc)
 
 BOOL SwapBuffers(HDC hdc)
 {
-    if (hdc == nullptr || hdc->window->canvas == nullptr)
+    if (hdc == nullptr || hdc->window->canvas == nullptr || !AfxIsWindowDrawable(hdc->window) ||
+        glXGetCurrentDrawable() != hdc->window->canvas->GetXWindow())
         return FALSE;
     wxbackend::RecordFrame();
     return hdc->window->canvas->SwapBuffers() ? TRUE : FALSE;
+}
+
+namespace {
+
+int g_glxOpcode = 0;
+XErrorHandler g_toolkitErrorHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error)
+{
+    if (g_glxOpcode != 0 && error->request_code == g_glxOpcode)
+        return 0;
+    return g_toolkitErrorHandler != nullptr ? g_toolkitErrorHandler(display, error) : 0;
+}
+
+} // namespace
+
+void wxbackend::IgnoreGlxErrors()
+{
+    auto* display = static_cast<Display*>(wxGetDisplay());
+    int eventBase = 0;
+    int errorBase = 0;
+    if (display == nullptr || !XQueryExtension(display, "GLX", &g_glxOpcode, &eventBase, &errorBase))
+        return;
+    g_toolkitErrorHandler = XSetErrorHandler(OnXError);
 }

@@ -25,6 +25,7 @@ struct HWND__ {
     wxEvtHandler* events = nullptr;
     bool topLevel = false;
     bool doubleClicks = false; // CS_DBLCLKS: a second press arrives as WM_LBUTTONDBLCLK
+    bool exposed = false;      // a child shown on screen once: its frame is mapped and placed
     long wxStyle = 0;
     int pixelFormat = 0;
     HDC__ dc{};
@@ -62,6 +63,10 @@ long TopLevelStyle(DWORD style);
 
 // The main frame's native window, the owner of dialogs and message boxes; null when gone.
 wxWindow* MainWindow();
+
+// From here on an X error of a GLX request is ignored; every other one goes to the
+// toolkit's handler as before. Called once the toolkit has opened the display.
+void IgnoreGlxErrors();
 
 wxImage IconImage(const AfxIconImage& image);
 wxIconBundle IconBundle(const AfxIconResource& icon);

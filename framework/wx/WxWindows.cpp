@@ -1,15 +1,15 @@
 // Desktop backend: windows on wxWidgets (GTK 3).
 //
-// Provides: top-level frames (title, outer size, menu with mnemonics, icon bundle) and
-// child windows (border styles, arrow cursor); WM_SIZE with the client size to frames and
-// children, WM_CLOSE for the close box (the toolkit's own close is vetoed), WM_COMMAND for
-// menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the left button
-// and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of a double
-// click where the window class asks for double clicks). A release or motion that the X
-// server's implicit grab delivers outside the window reaches it too. The pointer reaches
-// the release point before the release, however the toolkit merged the motions before it.
-// Client coordinates (sizes, client rectangles, child placement, the mouse) are device
-// pixels, the pixels of a GL drawable at every screen scale; a frame's outer size at
+// Provides: top-level frames (title, outer size, minimum size, menu with mnemonics, icon
+// bundle) and child windows (border styles, arrow cursor); WM_SIZE with the client size to
+// frames and children, WM_CLOSE for the close box (the toolkit's own close is vetoed),
+// WM_COMMAND for menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the
+// left button and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of
+// a double click where the window class asks for double clicks). A release or motion that
+// the X server's implicit grab delivers outside the window reaches it too. The pointer
+// reaches the release point before the release, however the toolkit merged the motions
+// before it. Client coordinates (sizes, client rectangles, child placement, the mouse) are
+// device pixels, the pixels of a GL drawable at every screen scale; a frame's outer size at
 // creation is in the toolkit's scaled units, so that it looks the same at every scale.
 // Leaves out: the keyboard messages (keys are read with GetAsyncKeyState), the right and
 // middle buttons, the wheel, paint messages (pictures are renewed by the next frame),
@@ -25,6 +25,9 @@
 #include <wx/menu.h>
 
 namespace {
+
+// Room for the menu bar and a picture: smaller frames only squeeze the toolkit's layout.
+const wxSize kMinSize(240, 200);
 
 long ChildStyle(const CREATESTRUCT& cs, const AfxWndClass* wndClass)
 {
@@ -62,9 +65,11 @@ public:
             Bind(wxEVT_MENU_CLOSE, &WindowEvents::OnMenuClose, this);
             Bind(wxEVT_ACTIVATE, &WindowEvents::OnActivate, this);
             Bind(wxEVT_ICONIZE, &WindowEvents::OnIconize, this);
+            Bind(wxEVT_SHOW, &WindowEvents::OnShow, this);
         } else {
             Bind(wxEVT_ERASE_BACKGROUND, &WindowEvents::OnEraseBackground, this);
             Bind(wxEVT_IDLE, &WindowEvents::OnIdle, this);
+            Bind(wxEVT_PAINT, &WindowEvents::OnPaint, this);
             Bind(wxEVT_LEFT_DOWN, &WindowEvents::OnMouse, this);
             Bind(wxEVT_LEFT_UP, &WindowEvents::OnMouse, this);
             Bind(wxEVT_LEFT_DCLICK, &WindowEvents::OnMouse, this);
@@ -117,6 +122,14 @@ private:
             pWnd->SendMessage(WM_SIZE, SIZE_MINIMIZED, AfxPackPair(0, 0));
         else
             SendSize(pWnd, SizeType(m_hWnd->window));
+    }
+
+    void OnShow(wxShowEvent& event)
+    {
+        event.Skip();
+        auto* frame = dynamic_cast<wxFrame*>(m_hWnd->window);
+        if (event.IsShown() && frame != nullptr && frame->GetMenuBar() != nullptr)
+            frame->GetMenuBar()->Show();
     }
 
     // The framework decides what closing means (DestroyWindow by default).
@@ -174,6 +187,13 @@ private:
             dc.m_hDC = AfxBackendGetDC(m_hWnd);
             pWnd->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc));
         }
+    }
+
+    // The first paint request tells that the window system shows the window on screen.
+    void OnPaint(wxPaintEvent& event)
+    {
+        event.Skip();
+        m_hWnd->exposed = true;
     }
 
     void OnMouse(wxMouseEvent& event)
@@ -357,6 +377,12 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
             bar->Append(items, wxbackend::FromUtf8(popup.text));
         }
         frame->SetMenuBar(bar);
+        // Under a window manager the toolkit lays out a frame that is about to be shown at
+        // its first allocation of 2 x 1 pixels, too narrow for a menu bar; the bar comes
+        // with the frame (OnShow).
+        if (!frame->IsShown())
+            bar->Hide();
+        frame->SetMinSize(kMinSize);
     }
     if (icon != nullptr)
         frame->SetIcons(wxbackend::IconBundle(*icon));

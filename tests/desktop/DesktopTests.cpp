@@ -1,5 +1,7 @@
-// The aquabox program on a private X server: its window, its picture, keys, mouse, menu,
-// about box, shut-down, and its failures without OpenGL or without a display.
+// The aquabox program on a private X server managed by openbox, as on a user's desktop:
+// its start, window, picture, keys, mouse, menu, about box, what the window manager does
+// to it, shut-down, and its failures without OpenGL, without a display or when the display
+// goes away. One case runs it on a bare server with no window manager.
 // gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
@@ -44,28 +46,20 @@ private:
     unsigned long m_keysym;
 };
 
-class DesktopTest : public ::testing::Test {
+// The program on an X server of the test's own.
+class DesktopSession : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { s_server = new XServer(); }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override
     {
         if (FindXvfb().empty())
             GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
-        ASSERT_TRUE(s_server->Running()) << "Xvfb did not start";
-        d = s_server->Dpy();
-        Launch();
     }
 
     // Starts the program and waits for its window and a first picture with liquid in it.
-    void Launch()
+    void Launch(const XServer& server)
     {
-        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, s_server->Name());
+        d = server.Dpy();
+        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server.Name());
         ASSERT_TRUE(WaitFor([&] {
             const auto w = TopLevels(d, "Aquabox");
             if (w.size() == 1)
@@ -147,14 +141,47 @@ protected:
         KeyUp(d, XK_Alt_L);
     }
 
-    static XServer* s_server;
+    void OpenAbout()
+    {
+        OpenMenu(XK_h);
+        Pause(200ms);
+        Tap(d, XK_a);
+    }
+
     Display* d = nullptr;
     std::unique_ptr<Process> app;
     Window frame = 0;
     Window view = 0;
 };
 
+// The program on the suite's X server with openbox, started afresh for each test.
+class DesktopTest : public DesktopSession {
+protected:
+    static void SetUpTestSuite() { s_server = new XServer(); }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        DesktopSession::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(s_server->Running()) << "Xvfb with openbox did not start (is openbox installed?)";
+        Launch(*s_server);
+    }
+
+    static XServer* s_server;
+};
+
 XServer* DesktopTest::s_server = nullptr;
+
+Rect Centre(const Rect& r)
+{
+    return {r.x + r.width / 2, r.y + r.height / 2, 0, 0};
+}
 
 std::vector<std::pair<long, long>> IconSizes(Display* d, Window w)
 {
@@ -179,18 +206,34 @@ std::vector<std::pair<long, long>> IconSizes(Display* d, Window w)
 
 TEST_F(DesktopTest, MainWindowHasTitleSizeIconAndAViewBelowTheMenu)
 {
+    // 700 x 700 is the outer size: the window manager's frame around the program's window.
+    const Rect outer = RootRect(d, ManagerFrame(d, frame));
+    EXPECT_EQ(outer.width, 700);
+    EXPECT_EQ(outer.height, 700);
     const Rect f = RootRect(d, frame);
-    EXPECT_EQ(f.width, 700);
-    EXPECT_EQ(f.height, 700);
-    // Without a window manager the frame's window is its outer size; the menu bar and the
-    // view's sunken edge take their share of it.
+    EXPECT_LT(f.height, 700 - 10) << "the title bar is part of the outer size";
+    // The menu bar and the view's sunken edge take their share of the frame's window.
     const Rect v = RootRect(d, view);
     EXPECT_GT(v.y, f.y + 10);
-    EXPECT_LT(v.width, 700);
-    EXPECT_LT(v.height, 700 - 10);
+    EXPECT_LT(v.width, f.width);
+    EXPECT_LT(v.height, f.height - 10);
     EXPECT_NE(v.width, v.height);
     const std::vector<std::pair<long, long>> expected = {{16, 16}, {32, 32}};
     EXPECT_EQ(IconSizes(d, frame), expected);
+}
+
+TEST_F(DesktopTest, TenStartsInARowEachKeepRunningAndShowTheLiquid)
+{
+    for (int start = 0; start < 10; ++start) {
+        if (start > 0)
+            Launch(*s_server);
+        Pause(3s);
+        EXPECT_FALSE(app->Exited()) << "start " << start << ": " << app->Stderr();
+        EXPECT_GT(View().Share(IsBlue), 0.01) << "start " << start;
+        WmClose(d, frame);
+        EXPECT_EQ(app->WaitExit(), 0) << "start " << start;
+        EXPECT_EQ(app->Stderr(), "") << "start " << start;
+    }
 }
 
 // The rows and columns that hold anything but black: where the box is drawn.
@@ -225,22 +268,75 @@ TEST_F(DesktopTest, PictureShowsLiquidLowInTheBoxAndGreyWalls)
 
 // The view follows the frame, and the next frames are drawn for its new size: the box
 // stays centred and spans the same share of the height (the field of view is vertical).
-TEST_F(DesktopTest, ResizedFrameResizesTheViewAndItsPicture)
+TEST_F(DesktopTest, MaximiseAndResizeByTheWindowManagerGiveAPictureThatFillsTheView)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> request;
+        std::function<bool(const Rect&)> done;
+    };
+    const Case cases[] = {
+        {"resize to 500 x 400", [&] { WmResize(d, frame, 500, 400); },
+         [](const Rect& f) { return f.width == 500 && f.height == 400; }},
+        {"maximise", [&] { WmMaximize(d, frame); }, [](const Rect& f) { return f.width > 1000; }},
+    };
+    for (const Case& c : cases) {
+        Settle();
+        const Picture before = View();
+        const Rect drawnBefore = Drawn(before);
+        c.request();
+        ASSERT_TRUE(WaitFor([&] { return c.done(RootRect(d, frame)); })) << c.name;
+        ASSERT_TRUE(WaitFor([&] {
+            const Rect v = RootRect(d, view);
+            return v.width != before.width && v.height != before.height;
+        })) << c.name;
+        Settle();
+        const Picture after = View();
+        const Rect f = RootRect(d, frame);
+        EXPECT_LT(f.width - after.width, 10) << c.name << ": the view fills the frame";
+        EXPECT_LT(f.height - after.height, 60) << c.name << ": the view fills the frame below the menu";
+        const Rect drawn = Drawn(after);
+        EXPECT_NEAR(drawn.x + drawn.width / 2.0, after.width / 2.0, after.width * 0.05) << c.name;
+        EXPECT_NEAR(drawn.y + drawn.height / 2.0, after.height / 2.0, after.height * 0.05) << c.name;
+        EXPECT_NEAR(static_cast<double>(drawn.height) / after.height,
+                    static_cast<double>(drawnBefore.height) / before.height, 0.03)
+            << c.name;
+    }
+}
+
+TEST_F(DesktopTest, MinimiseAndRestoreByTheWindowManagerBringThePictureBack)
 {
     Settle();
     const Picture before = View();
-    const Rect drawnBefore = Drawn(before);
-    XResizeWindow(d, frame, 500, 400);
-    XSync(d, False);
-    ASSERT_TRUE(WaitFor([&] { return RootRect(d, view).width < 500; }));
-    Settle();
-    const Picture after = View();
-    EXPECT_EQ(after.width, before.width - 200);
-    EXPECT_EQ(after.height, before.height - 300);
-    const Rect drawn = Drawn(after);
-    EXPECT_NEAR(drawn.x + drawn.width / 2.0, after.width / 2.0, after.width * 0.05);
-    EXPECT_NEAR(static_cast<double>(drawn.height) / after.height,
-                static_cast<double>(drawnBefore.height) / before.height, 0.03);
+    const Picture beforeTop = Top();
+    WmMinimize(d, frame);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").empty(); })) << "not minimised";
+    Pause(500ms);
+    WmActivate(d, frame);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; })) << "not restored";
+    ASSERT_TRUE(WaitFor([&] {
+        const Picture now = View();
+        return now.width == before.width && now.height == before.height && now.Share(IsBlue) > 0.01 &&
+               Top().DifferentShare(beforeTop) < 0.01;
+    })) << "the settled picture should be back, at the same size";
+    const HeldKey s(d, XK_s);
+    EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
+}
+
+// Narrower than the menu bar, the toolkit would squeeze its layout and complain on stderr.
+TEST_F(DesktopTest, FrameKeepsAMinimumSizeWhenTheWindowManagerShrinksIt)
+{
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{40, 40}, {60, 400}, {400, 30}}) {
+        WmResize(d, frame, width, height);
+        Pause(300ms);
+        const Rect outer = RootRect(d, ManagerFrame(d, frame));
+        EXPECT_GE(outer.width, 240) << width << "x" << height;
+        EXPECT_GE(outer.height, 200) << width << "x" << height;
+        EXPECT_GT(RootRect(d, view).height, 100) << "room for a picture below the menu";
+    }
+    WmClose(d, frame);
+    EXPECT_EQ(app->WaitExit(), 0);
+    EXPECT_EQ(app->Stderr(), "");
 }
 
 TEST_F(DesktopTest, HoldingLeftTurnsTheViewEveryFrameUntilReleased)
@@ -315,8 +411,11 @@ TEST_F(DesktopTest, SecondPressOfADoubleClickStartsNoDrag)
     const Picture before = Top();
     const Rect v = RootRect(d, view);
     PointerToView(v.width / 2, v.height / 2);
+    // At a hand's pace: the window manager holds the pointer while it handles a press.
     ButtonDown(d);
+    Pause(50ms);
     ButtonUp(d);
+    Pause(50ms);
     ButtonDown(d);
     for (int step = 1; step <= 10; ++step) {
         Pause(30ms);
@@ -329,9 +428,7 @@ TEST_F(DesktopTest, SecondPressOfADoubleClickStartsNoDrag)
 
 TEST_F(DesktopTest, AboutBoxStopsTheAnimationUntilOk)
 {
-    OpenMenu(XK_h);
-    Pause(200ms);
-    Tap(d, XK_a);
+    OpenAbout();
     ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
     // S changes the surface in every frame that runs.
     const HeldKey s(d, XK_s);
@@ -340,6 +437,28 @@ TEST_F(DesktopTest, AboutBoxStopsTheAnimationUntilOk)
     Tap(d, XK_Return);
     ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3));
+}
+
+TEST_F(DesktopTest, AboutBoxIsCentredOverTheMainWindowModalAndFocused)
+{
+    // Away from where the window manager put the frame, so that a box at a fixed place
+    // cannot pass for a centred one.
+    XMoveWindow(d, frame, 200, 40);
+    XSync(d, False);
+    ASSERT_TRUE(WaitFor([&] { return RootRect(d, ManagerFrame(d, frame)).x == 200; }));
+    OpenAbout();
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
+    const Window box = TopLevels(d, kAboutCaption).front();
+    const Rect boxCentre = Centre(RootRect(d, ManagerFrame(d, box)));
+    const Rect frameCentre = Centre(RootRect(d, ManagerFrame(d, frame)));
+    EXPECT_NEAR(boxCentre.x, frameCentre.x, 3);
+    EXPECT_NEAR(boxCentre.y, frameCentre.y, 3);
+    EXPECT_EQ(TransientFor(d, box), frame);
+    EXPECT_TRUE(HasNetWmState(d, box, "_NET_WM_STATE_MODAL"));
+    EXPECT_EQ(AllTopLevels(d).back(), box) << "the box is on top";
+    EXPECT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == box; })) << "the box has the keyboard focus";
+    Tap(d, XK_Return);
+    EXPECT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
 }
 
 // Every way out of the about box: Enter, Esc, a click on OK, the close box.
@@ -364,9 +483,7 @@ TEST_F(DesktopTest, AboutBoxEndsWithEnterEscOkOrItsCloseBox)
         [&](Window box) { RequestClose(d, box); },
     };
     for (std::size_t i = 0; i < endings.size(); ++i) {
-        OpenMenu(XK_h);
-        Pause(200ms);
-        Tap(d, XK_a);
+        OpenAbout();
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << "ending " << i;
         endings[i](TopLevels(d, kAboutCaption).front());
         EXPECT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); })) << "ending " << i;
@@ -397,14 +514,52 @@ TEST_F(DesktopTest, FileExitEndsWithStatusZero)
     EXPECT_EQ(app->Stderr(), "") << "no toolkit assertion or warning in a whole run";
 }
 
-TEST_F(DesktopTest, CloseBoxEndsWithStatusZero)
+TEST_F(DesktopTest, CloseRequestFromTheWindowManagerEndsWithStatusZero)
 {
-    RequestClose(d, frame);
+    WmClose(d, frame);
     EXPECT_EQ(app->WaitExit(), 0) << app->Stderr();
     EXPECT_TRUE(TopLevels(d, "Aquabox").empty());
 }
 
-TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxThenExitsWithOne)
+// Whatever is open, the program notices at once and says so.
+TEST_F(DesktopSession, LostDisplayIsOneLineAndStatusOne)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"nothing open", [] {}},
+        {"a menu open", [&] { OpenMenu(XK_f); }},
+        {"the about box open",
+         [&] {
+             OpenAbout();
+             ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
+         }},
+    };
+    for (const auto& [name, open] : cases) {
+        XServer server;
+        ASSERT_TRUE(server.Running());
+        Launch(server);
+        open();
+        Pause(300ms);
+        server.Kill();
+        EXPECT_EQ(app->WaitExit(3s), 1) << name;
+        const std::string err = app->Stderr();
+        EXPECT_EQ(err.rfind("aquabox: lost the connection to the display " + server.Name(), 0), 0u) << name << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << name << ": " << err;
+    }
+}
+
+// The one case without a window manager: the window is mapped at once and never reparented.
+TEST_F(DesktopSession, StartsAndClosesOnABareServer)
+{
+    const XServer server({}, WindowManager::Bare);
+    ASSERT_TRUE(server.Running());
+    Launch(server);
+    EXPECT_EQ(RootRect(d, frame).width, 700);
+    RequestClose(d, frame);
+    EXPECT_EQ(app->WaitExit(), 0);
+    EXPECT_EQ(app->Stderr(), "");
+}
+
+TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxOnTopThenExitsWithOne)
 {
     if (FindXvfb().empty())
         GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
@@ -417,12 +572,22 @@ TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxThenExitsWithOne)
     Pause(300ms);
     EXPECT_FALSE(app.Exited()) << "the box waits for the user";
     Window box = 0;
+    Window frame = 0;
     for (Window w : TopLevels(d, "Aquabox")) {
-        if (RootRect(d, w).width < 700)
+        if (RootRect(d, w).width < 600)
             box = w;
+        else
+            frame = w;
     }
     ASSERT_NE(box, 0u);
-    Focus(d, box);
+    EXPECT_EQ(AllTopLevels(d).back(), box) << "the box is on top";
+    EXPECT_EQ(TransientFor(d, box), frame);
+    const Rect boxCentre = Centre(RootRect(d, ManagerFrame(d, box)));
+    const Rect frameCentre = Centre(RootRect(d, ManagerFrame(d, frame)));
+    EXPECT_NEAR(boxCentre.x, frameCentre.x, 3) << "centred over the main window";
+    EXPECT_NEAR(boxCentre.y, frameCentre.y, 3) << "centred over the main window";
+    // The user's Enter reaches the box without a click on it.
+    EXPECT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == box; }, 3s));
     Tap(d, XK_Return);
     EXPECT_EQ(app.WaitExit(), 1);
     EXPECT_EQ(app.Stderr(), "");

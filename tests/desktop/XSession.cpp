@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -67,22 +68,47 @@ void Pause(std::chrono::milliseconds duration)
     std::this_thread::sleep_for(duration);
 }
 
-std::string FindXvfb()
+std::string FindOnPath(const std::string& program)
 {
     const char* path = std::getenv("PATH");
     std::stringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
     std::string dir;
     while (std::getline(dirs, dir, ':')) {
-        const std::string candidate = (dir.empty() ? "." : dir) + "/Xvfb";
+        const std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
         if (access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
     return {};
 }
 
+std::string FindXvfb()
+{
+    return FindOnPath("Xvfb");
+}
+
 // ---- XServer ---------------------------------------------------------------------------
 
-XServer::XServer(const std::vector<std::string>& extraArgs)
+namespace {
+
+// A window manager announces itself on the root once it manages the screen.
+bool WindowManagerRunning(Display* d)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False),
+                                          0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data != nullptr)
+        XFree(data);
+    return found;
+}
+
+} // namespace
+
+XServer::XServer(const std::vector<std::string>& extraArgs, WindowManager wm)
 {
     const std::string xvfb = FindXvfb();
     if (xvfb.empty())
@@ -116,17 +142,50 @@ XServer::XServer(const std::vector<std::string>& extraArgs)
         return;
     m_name = ":" + number.substr(0, number.find('\n'));
     XSetErrorHandler(IgnoreXErrors);
-    m_display = XOpenDisplay(m_name.c_str());
+    Display* display = XOpenDisplay(m_name.c_str());
+    if (display == nullptr || wm == WindowManager::Bare) {
+        m_display = display;
+        return;
+    }
+    const std::string openbox = FindOnPath("openbox");
+    if (openbox.empty()) {
+        XCloseDisplay(display);
+        return;
+    }
+    m_wmPid = fork();
+    if (m_wmPid == 0) {
+        setenv("DISPLAY", m_name.c_str(), 1);
+        RedirectTo(STDOUT_FILENO, "/dev/null", O_WRONLY);
+        RedirectTo(STDERR_FILENO, "/dev/null", O_WRONLY);
+        ExecOrDie({openbox, "--sm-disable"});
+    }
+    if (WaitFor([&] { return WindowManagerRunning(display); }, 10s))
+        m_display = display;
+    else
+        XCloseDisplay(display);
 }
 
 XServer::~XServer()
 {
     if (m_display != nullptr)
         XCloseDisplay(m_display);
-    if (m_pid > 0) {
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
+    for (const pid_t pid : {m_wmPid, m_pid}) {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
     }
+}
+
+// The connection is left as it is: closing it would talk to a server that is gone.
+void XServer::Kill()
+{
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+    m_display = nullptr;
 }
 
 // ---- Process ---------------------------------------------------------------------------
@@ -256,22 +315,76 @@ std::string WindowName(Display* d, Window w)
     return name;
 }
 
-std::vector<Window> AllTopLevels(Display* d)
+namespace {
+
+std::vector<Window> Children(Display* d, Window w)
 {
     std::vector<Window> out;
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0)
-        return out;
-    for (unsigned int i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && !a.override_redirect)
-            out.push_back(children[i]);
+    if (XQueryTree(d, w, &root, &parent, &children, &count) != 0 && children != nullptr) {
+        out.assign(children, children + count);
+        XFree(children);
     }
+    return out;
+}
+
+Window Parent(Display* d, Window w)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, w, &root, &parent, &children, &count) == 0)
+        return 0;
     if (children != nullptr)
         XFree(children);
+    return parent;
+}
+
+// A client window carries WM_STATE, which the window manager sets.
+bool IsClient(Display* d, Window w)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom wmState = XInternAtom(d, "WM_STATE", False);
+    const bool found = XGetWindowProperty(d, w, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
+                           Success &&
+                       type == wmState;
+    if (data != nullptr)
+        XFree(data);
+    return found;
+}
+
+Window FindClient(Display* d, Window w)
+{
+    if (IsClient(d, w))
+        return w;
+    for (Window child : Children(d, w)) {
+        if (Window client = FindClient(d, child))
+            return client;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<Window> AllTopLevels(Display* d)
+{
+    std::vector<Window> out;
+    for (Window w : Children(d, DefaultRootWindow(d))) {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(d, w, &a) || a.map_state != IsViewable || a.override_redirect)
+            continue;
+        // Without a window manager nothing carries WM_STATE: the root's child is the client.
+        const Window client = FindClient(d, w);
+        out.push_back(client != 0 ? client : w);
+    }
     return out;
 }
 
@@ -283,6 +396,53 @@ std::vector<Window> TopLevels(Display* d, const std::string& title)
             out.push_back(w);
     }
     return out;
+}
+
+Window ManagerFrame(Display* d, Window w)
+{
+    const Window root = DefaultRootWindow(d);
+    for (Window parent = Parent(d, w); parent != 0 && parent != root; parent = Parent(d, w))
+        w = parent;
+    return w;
+}
+
+Window FocusedTopLevel(Display* d)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    const Window root = DefaultRootWindow(d);
+    for (Window w = focus; w != 0 && w != PointerRoot && w != root; w = Parent(d, w)) {
+        if (IsClient(d, w) || Parent(d, w) == root)
+            return w;
+    }
+    return 0;
+}
+
+Window TransientFor(Display* d, Window w)
+{
+    Window owner = 0;
+    return XGetTransientForHint(d, w, &owner) ? owner : 0;
+}
+
+bool HasNetWmState(Display* d, Window w, const char* state)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    const Atom wanted = XInternAtom(d, state, False);
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        found = std::find(atoms, atoms + count, wanted) != atoms + count;
+    }
+    if (data != nullptr)
+        XFree(data);
+    return found;
 }
 
 Rect RootRect(Display* d, Window w)
@@ -400,6 +560,57 @@ void RequestClose(Display* d, Window w)
     ev.xclient.data.l[1] = CurrentTime;
     XSendEvent(d, w, False, NoEventMask, &ev);
     XSync(d, False);
+}
+
+namespace {
+
+// A client message to the window manager about w, from a pager (source indication 2).
+void SendToWm(Display* d, Window w, const char* type, long l0, long l1 = 0, long l2 = 0, long l3 = 0, long l4 = 0)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(d, type, False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = l0;
+    ev.xclient.data.l[1] = l1;
+    ev.xclient.data.l[2] = l2;
+    ev.xclient.data.l[3] = l3;
+    ev.xclient.data.l[4] = l4;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
+    XSync(d, False);
+}
+
+constexpr long kFromPager = 2;
+
+} // namespace
+
+void WmClose(Display* d, Window w)
+{
+    SendToWm(d, w, "_NET_CLOSE_WINDOW", CurrentTime, kFromPager);
+}
+
+void WmMinimize(Display* d, Window w)
+{
+    SendToWm(d, w, "WM_CHANGE_STATE", IconicState);
+}
+
+void WmActivate(Display* d, Window w)
+{
+    SendToWm(d, w, "_NET_ACTIVE_WINDOW", kFromPager, CurrentTime);
+}
+
+void WmMaximize(Display* d, Window w)
+{
+    constexpr long kAdd = 1;
+    SendToWm(d, w, "_NET_WM_STATE", kAdd, static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+             static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), kFromPager);
+}
+
+void WmResize(Display* d, Window w, int width, int height)
+{
+    constexpr long kWidthAndHeight = (1L << 10) | (1L << 11);
+    SendToWm(d, w, "_NET_MOVERESIZE_WINDOW", kWidthAndHeight | (kFromPager << 12), 0, 0, width, height);
 }
 
 } // namespace desktop

@@ -19,23 +19,31 @@ using namespace std::chrono_literals;
 bool WaitFor(const std::function<bool()>& cond, std::chrono::milliseconds timeout = 20s);
 void Pause(std::chrono::milliseconds duration);
 
-// Where Xvfb is on PATH, or empty.
+// Where a program is on PATH, or empty.
+std::string FindOnPath(const std::string& program);
 std::string FindXvfb();
 
-// An Xvfb on a display number of its own choosing, stopped with the object.
+enum class WindowManager { Openbox, Bare }; // Bare: no window manager at all
+
+// An Xvfb on a display number of its own choosing, with Debian's openbox managing its
+// windows unless asked for none; both stopped with the object.
 class XServer {
 public:
-    explicit XServer(const std::vector<std::string>& extraArgs = {});
+    explicit XServer(const std::vector<std::string>& extraArgs = {}, WindowManager wm = WindowManager::Openbox);
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
+    // Running: the server accepts connections and the window manager, if any, manages.
     bool Running() const { return m_display != nullptr; }
     const std::string& Name() const { return m_name; } // ":N"
     Display* Dpy() const { return m_display; }
+    // Ends the server at once, as a crash or a lost connection would.
+    void Kill();
 
 private:
     pid_t m_pid = -1;
+    pid_t m_wmPid = -1;
     std::string m_name;
     Display* m_display = nullptr;
 };
@@ -83,9 +91,14 @@ struct Picture {
     double DifferentShare(const Picture& other) const;
 };
 
-// Viewable top-level windows whose name is title (UTF-8).
-std::vector<Window> TopLevels(Display* d, const std::string& title);
+// Viewable top-level client windows, bottom to top in the stacking order: under a window
+// manager the windows it has reparented into its frames, else the root's children.
 std::vector<Window> AllTopLevels(Display* d);
+// The window manager's frame around a client: its ancestor just below the root (the
+// client itself when nothing manages it).
+Window ManagerFrame(Display* d, Window w);
+// Those whose name is title (UTF-8).
+std::vector<Window> TopLevels(Display* d, const std::string& title);
 std::string WindowName(Display* d, Window w);
 // The window's area in root coordinates.
 Rect RootRect(Display* d, Window w);
@@ -103,5 +116,16 @@ void ButtonUp(Display* d);
 void Focus(Display* d, Window w);
 // Asks the window to close, as a window manager's close box does.
 void RequestClose(Display* d, Window w);
+
+// Requests to the window manager (EWMH and ICCCM), as a panel or the frame's buttons send.
+void WmClose(Display* d, Window w);
+void WmMinimize(Display* d, Window w);
+void WmActivate(Display* d, Window w); // restores a minimised window too
+void WmMaximize(Display* d, Window w);
+void WmResize(Display* d, Window w, int width, int height);
+// The window that has the keyboard focus, or the client window that holds it.
+Window FocusedTopLevel(Display* d);
+Window TransientFor(Display* d, Window w);
+bool HasNetWmState(Display* d, Window w, const char* state);
 
 } // namespace desktop
