@@ -50,10 +50,12 @@ aquabox_build() {
 }
 
 # The sanitizer build: AddressSanitizer with LeakSanitizer, and UndefinedBehaviorSanitizer,
-# every finding fatal.
+# every finding fatal. Built with clang, whose runtime sends the reports of both to the
+# log files (GCC 12's UBSan writes to stderr whatever log_path says).
 AQUABOX_SANITIZE_BUILD=$AQUABOX_ROOT/build-sanitize
 AQUABOX_SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
 AQUABOX_SANITIZE_CMAKE_ARGS=(
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
   "-DCMAKE_C_FLAGS=$AQUABOX_SANITIZE_FLAGS"
   "-DCMAKE_CXX_FLAGS=$AQUABOX_SANITIZE_FLAGS"
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
