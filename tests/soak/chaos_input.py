@@ -4,9 +4,9 @@ stretches, drags of every size and speed, size events (zero sides included), abo
 
     chaos_input.py FRAMES SEED WIDTH HEIGHT
 
-The same arguments always give the same script. Sizes never exceed WIDTH x HEIGHT, so the
-biggest buffers are the ones of the first frame. Events stop at frame FRAMES; an exit
-command, alone, comes one frame later.
+The same arguments always give the same script. Sizes never exceed WIDTH x HEIGHT, and the
+largest comes at frame 20. Events stop at frame FRAMES; an exit command, alone, comes one
+frame later.
 """
 import random
 import sys
@@ -37,6 +37,8 @@ def generate(frames, seed, width, height):
     rng = random.Random(seed)
     events = []  # (frame, order, text): order keeps the events of one frame as made
     order = 0
+    # Drawn first, so that it does not depend on the number of frames.
+    first_size = f"size {side(rng, width)} {side(rng, height)}"
 
     def add(frame, text):
         nonlocal order
@@ -84,8 +86,12 @@ def generate(frames, seed, width, height):
         add(frame, f"lbuttonup {x} {y}")
         frame += rng.randint(1, 300)
 
-    # Window sizes, zero sides included (a minimised window), back to the start size at times.
-    frame = rng.randint(20, 200)
+    # Window sizes, zero sides included (a minimised window), back to the largest at times.
+    # The first comes before frame 1, when the context is made and first bound, and holds
+    # for 19 frames; the second makes the largest buffers while memory is still warming up.
+    add(1, first_size)
+    add(20, f"size {width} {height}")
+    frame = rng.randint(21, 200)
     while frame <= frames:
         if rng.random() < 0.3:
             add(frame, f"size {width} {height}")
