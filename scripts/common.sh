@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: installs the Debian packages the build needs
-# when any is missing, then configures and builds into build/.
+# Shared by the scripts: installs the Debian packages the build needs when any is
+# missing, configures and builds into build/ (or a build folder of a check's own).
 set -euo pipefail
 
 AQUABOX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +16,10 @@ AQUABOX_PACKAGES=(
   desktop-file-utils dpkg-dev
   openbox x11-xkb-utils
 )
+
+# What the checks beyond the suite need (the sanitizer build, fuzzing, determinism across
+# compilers, the soak); added by the scripts that run them.
+AQUABOX_CHECK_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev python3)
 
 aquabox_install_packages() {
   local missing=()
@@ -35,9 +39,59 @@ aquabox_install_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# aquabox_build [DIR [CMAKE_ARGS...] [-- TARGETS...]]: configures DIR (default
+# $AQUABOX_BUILD) as a Release build with the extra arguments and builds the targets
+# (default all).
 aquabox_build() {
+  local dir=${1:-$AQUABOX_BUILD}
+  [ $# -gt 0 ] && shift
+  local args=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  for t in "$@"; do targets+=(--target "$t"); done
   local jobs
   jobs=$(nproc 2>/dev/null || echo 2)
-  cmake -S "$AQUABOX_ROOT" -B "$AQUABOX_BUILD" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$AQUABOX_BUILD" -j "$jobs"
+  cmake -S "$AQUABOX_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${args[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs" "${targets[@]}"
+}
+
+# The sanitizer build: AddressSanitizer with LeakSanitizer, and UndefinedBehaviorSanitizer,
+# every finding fatal. Built with clang, whose runtime sends the reports of both to the
+# log files (GCC 12's UBSan writes to stderr whatever log_path says).
+AQUABOX_SANITIZE_BUILD=$AQUABOX_ROOT/build-sanitize
+AQUABOX_SANITIZE_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g"
+AQUABOX_SANITIZE_CMAKE_ARGS=(
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  "-DCMAKE_C_FLAGS=$AQUABOX_SANITIZE_FLAGS"
+  "-DCMAKE_CXX_FLAGS=$AQUABOX_SANITIZE_FLAGS"
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+)
+
+# aquabox_sanitizer_env REPORT_DIR: runtime options for sanitized processes and all their
+# children. Reports go to REPORT_DIR/report.PID rather than stderr, so that a finding in a
+# child the tests start (aquabox, aquabox-offscreen) cannot pass unseen behind a test that
+# only looks at the child's picture or exit status.
+aquabox_sanitizer_env() {
+  local reports=$1 supp=$AQUABOX_ROOT/tests/sanitizers
+  rm -rf "$reports"
+  mkdir -p "$reports"
+  # alloc_dealloc_mismatch=0: Mesa's llvmpipe builds its shaders with LLVM, whose MCJIT
+  # frees with free() what it took with operator new(nothrow) (in ~MCJIT, on every shader
+  # variant evicted). That library code is not ours, and this ASan cannot suppress the
+  # report by stack, only by this option.
+  export ASAN_OPTIONS="detect_leaks=1:alloc_dealloc_mismatch=0:check_initialization_order=1:strict_init_order=1:log_path=$reports/report"
+  export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/report"
+}
+
+# aquabox_sanitizer_reports REPORT_DIR: prints every report; false if there is any.
+aquabox_sanitizer_reports() {
+  local reports=$1 found=1
+  for f in "$reports"/report*; do
+    [ -e "$f" ] || continue
+    found=0
+    echo "---- sanitizer report $f" >&2
+    head -n 60 "$f" >&2
+  done
+  [ $found -ne 0 ]
 }
