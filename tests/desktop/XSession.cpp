@@ -177,9 +177,11 @@ XServer::~XServer()
     }
 }
 
-// The connection is left as it is: closing it would talk to a server that is gone.
 void XServer::Kill()
 {
+    // Our own connection goes first: once the server is gone it could only be abandoned.
+    if (m_display != nullptr)
+        XCloseDisplay(m_display);
     if (m_pid > 0) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
