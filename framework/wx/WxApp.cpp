@@ -9,6 +9,7 @@
 // Leaves out: command-line parsing, session management and any Wayland drawing: under a
 // Wayland session the program runs through XWayland.
 #include "framework/Backend.h"
+#include "framework/wx/WxIdle.h"
 #include "framework/wx/WxInternal.h"
 
 #include <wx/app.h>
@@ -68,9 +69,7 @@ private:
         event.Skip();
         if (wxbackend::HasQuit() || wxbackend::InModal())
             return;
-        if (AfxGetApp()->OnIdle(m_idleCount) != FALSE) {
-            if (m_idleCount < 0x7FFFFFFF)
-                ++m_idleCount;
+        if (wxbackend::RunIdleCalls(m_idleCount)) {
             event.RequestMore();
         } else {
             m_idleCount = 0;
@@ -110,5 +109,6 @@ int main(int argc, char** argv)
         return 1;
     }
     wxSetAssertHandler(AssertToStderr);
+    wxbackend::PreferSingleThreadedRasteriser();
     return wxEntry(argc, argv);
 }

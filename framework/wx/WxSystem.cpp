@@ -6,11 +6,11 @@
 // Leaves out: the low bit (pressed since the last query), the mouse buttons and every
 // other virtual key, which read as up.
 #include "framework/System.h"
+#include "framework/wx/WxIdle.h"
 
 #include <wx/utils.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -48,7 +48,7 @@ DWORD GetTickCount()
 
 void Sleep(DWORD dwMilliseconds)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+    wxbackend::SleepWatchingInput(dwMilliseconds);
 }
 
 SHORT GetAsyncKeyState(int vKey)
