@@ -8,10 +8,21 @@
 #include "view/FluidView.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr int ROW_CELLS = GRID_NX - 1;
+
+// Most rows hold no surface and stay as they were from one frame to the next: a row is
+// written only where it changes, since reading it costs far less than writing it.
+void CopyRow(Float3* out, const Float3* in, int count)
+{
+    if (std::memcmp(out, in, sizeof(Float3) * size_t(count)) != 0)
+        std::memcpy(out, in, sizeof(Float3) * size_t(count));
+}
+
+constexpr Float3 ZERO_ROW[GRID_NX] = {};
 
 // ((a + b) + c) + d, one float operation at a time, then scaled by a quarter.
 Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float3& d)
@@ -54,7 +65,7 @@ void CFluidView::ComputeNodeNormals()
     for (int z = 0; z < GRID_NZ - 1; ++z) {
         for (int y = 0; y < GRID_NY - 1; ++y) {
             const int row = NodeIndex(0, y, z);
-            std::fill(m_nodeNormal + row, m_nodeNormal + row + ROW_CELLS, Float3{0.0f, 0.0f, 0.0f});
+            CopyRow(m_nodeNormal + row, ZERO_ROW, ROW_CELLS);
             ForEachBit(ActiveCellsOfRow(edges, row), [&](int x) { m_nodeNormal[row + x] = CellNormal(m_density, row + x); });
         }
     }
@@ -72,8 +83,8 @@ void CFluidView::ComputeCrossingNormals()
             // A node of a last layer takes the normal of the cell just below it.
             const Float3* cells = normal + NodeIndex(0, std::min(y, GRID_NY - 2), std::min(z, GRID_NZ - 2));
             for (Float3* out : {m_crossNormalX, m_crossNormalY, m_crossNormalZ}) {
-                std::copy(cells, cells + ROW_CELLS, out + row);
-                out[row + ROW_CELLS] = cells[ROW_CELLS - 1];
+                CopyRow(out + row, cells, ROW_CELLS);
+                CopyRow(out + row + ROW_CELLS, cells + ROW_CELLS - 1, 1);
             }
 
             // The two outermost layers at every wall keep the copy.
