@@ -4,6 +4,8 @@
 #include "view/FluidView.h"
 #include "view/SimdLevel.h"
 
+#include <cstring>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define AQUABOX_X86 1
@@ -39,134 +41,170 @@ bool CFluidView::EdgeCrossing(const Float3& p1, float d1, const Float3& p2, floa
 
 namespace {
 
-// The crossing test of EdgeCrossing for a run of edges along x: edge x goes from node
-// first[x] to node second[x]. Sets flags[x] to 1 or 0 for x < count and returns the same as
-// bits; only comparisons, so every level gives the same answer, NaN included.
-std::uint64_t CrossedScalar(const float* first, const float* second, float iso, int count, std::uint8_t* flags)
+// How the densities of one row of nodes along x lie against the level, bit x per node. A NaN
+// density is in none of the four sets.
+struct RowSides {
+    std::uint64_t above;   // d > iso
+    std::uint64_t below;   // d < iso
+    std::uint64_t atMost;  // d <= iso
+    std::uint64_t atLeast; // d >= iso
+};
+
+// The test of EdgeCrossing, for the edges from the nodes of one row to those of another
+// (or the same row shifted): the first node strictly on one side, the second on the other
+// side or on the level.
+std::uint64_t Crossed(const RowSides& first, std::uint64_t secondAtMost, std::uint64_t secondAtLeast)
 {
-    std::uint64_t mask = 0;
-    for (int x = 0; x < count; ++x) {
-        const float a = first[x];
-        const float b = second[x];
-        const bool crossed = (a > iso && b <= iso) || (a < iso && b >= iso);
-        flags[x] = crossed;
-        mask |= std::uint64_t(crossed) << x;
+    return (first.above & secondAtMost) | (first.below & secondAtLeast);
+}
+
+constexpr int ROWS = GRID_NY * GRID_NZ;
+
+// The sides of every row of the grid.
+void SidesScalar(const float* density, float iso, RowSides* sides)
+{
+    for (int r = 0; r < ROWS; ++r) {
+        const float* d = density + r * GRID_NX;
+        RowSides s = {0, 0, 0, 0};
+        for (int x = 0; x < GRID_NX; ++x) {
+            const std::uint64_t bit = std::uint64_t(1) << x;
+            s.above |= d[x] > iso ? bit : 0;
+            s.below |= d[x] < iso ? bit : 0;
+            s.atMost |= d[x] <= iso ? bit : 0;
+            s.atLeast |= d[x] >= iso ? bit : 0;
+        }
+        sides[r] = s;
     }
-    return mask;
 }
 
 #ifdef AQUABOX_X86
 
-// Runs of sixteen edges start at 0, 16 and count - 16: the last overlaps rather than
-// reading past the row.
-std::uint64_t CrossedSSE2(const float* first, const float* second, float iso, int count, std::uint8_t* flags)
+static_assert(GRID_NX % 8 == 0, "rows are whole runs of four and of eight nodes");
+
+void SidesSSE2(const float* density, float iso, RowSides* sides)
 {
-    const int starts[] = {0, 16, count - 16};
     const __m128 level = _mm_set1_ps(iso);
-    const __m128i one = _mm_set1_epi8(1);
-    std::uint64_t mask = 0;
-    for (const int x0 : starts) {
-        __m128i crossed[4];
-        for (int k = 0; k < 4; ++k) {
-            const __m128 a = _mm_loadu_ps(first + x0 + 4 * k);
-            const __m128 b = _mm_loadu_ps(second + x0 + 4 * k);
-            const __m128 down = _mm_and_ps(_mm_cmpgt_ps(a, level), _mm_cmple_ps(b, level));
-            const __m128 up = _mm_and_ps(_mm_cmplt_ps(a, level), _mm_cmpge_ps(b, level));
-            crossed[k] = _mm_castps_si128(_mm_or_ps(down, up));
+    for (int r = 0; r < ROWS; ++r) {
+        const float* d = density + r * GRID_NX;
+        RowSides s = {0, 0, 0, 0};
+        for (int x = 0; x < GRID_NX; x += 4) {
+            const __m128 v = _mm_loadu_ps(d + x);
+            s.above |= std::uint64_t(_mm_movemask_ps(_mm_cmpgt_ps(v, level))) << x;
+            s.below |= std::uint64_t(_mm_movemask_ps(_mm_cmplt_ps(v, level))) << x;
+            s.atMost |= std::uint64_t(_mm_movemask_ps(_mm_cmple_ps(v, level))) << x;
+            s.atLeast |= std::uint64_t(_mm_movemask_ps(_mm_cmpge_ps(v, level))) << x;
         }
-        const __m128i bytes =
-            _mm_packs_epi16(_mm_packs_epi32(crossed[0], crossed[1]), _mm_packs_epi32(crossed[2], crossed[3]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(flags + x0), _mm_and_si128(bytes, one));
-        mask |= std::uint64_t(unsigned(_mm_movemask_epi8(bytes))) << x0;
+        sides[r] = s;
     }
-    return mask;
 }
 
-// Runs of thirty-two edges start at 0 and count - 32.
-__attribute__((target("avx2"))) std::uint64_t CrossedAVX2(const float* first, const float* second, float iso,
-                                                          int count, std::uint8_t* flags)
+__attribute__((target("avx2"))) void SidesAVX2(const float* density, float iso, RowSides* sides)
 {
-    const int starts[] = {0, count - 32};
     const __m256 level = _mm256_set1_ps(iso);
-    const __m256i one = _mm256_set1_epi8(1);
-    // The packs work within 128-bit lanes; this puts the groups of four back in order.
-    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-    std::uint64_t mask = 0;
-    for (const int x0 : starts) {
-        __m256i crossed[4];
-        for (int k = 0; k < 4; ++k) {
-            const __m256 a = _mm256_loadu_ps(first + x0 + 8 * k);
-            const __m256 b = _mm256_loadu_ps(second + x0 + 8 * k);
-            const __m256 down = _mm256_and_ps(_mm256_cmp_ps(a, level, _CMP_GT_OQ), _mm256_cmp_ps(b, level, _CMP_LE_OQ));
-            const __m256 up = _mm256_and_ps(_mm256_cmp_ps(a, level, _CMP_LT_OQ), _mm256_cmp_ps(b, level, _CMP_GE_OQ));
-            crossed[k] = _mm256_castps_si256(_mm256_or_ps(down, up));
+    for (int r = 0; r < ROWS; ++r) {
+        const float* d = density + r * GRID_NX;
+        RowSides s = {0, 0, 0, 0};
+        for (int x = 0; x < GRID_NX; x += 8) {
+            const __m256 v = _mm256_loadu_ps(d + x);
+            s.above |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_GT_OQ))) << x;
+            s.below |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_LT_OQ))) << x;
+            s.atMost |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_LE_OQ))) << x;
+            s.atLeast |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_GE_OQ))) << x;
         }
-        const __m256i packed = _mm256_packs_epi16(_mm256_packs_epi32(crossed[0], crossed[1]),
-                                                  _mm256_packs_epi32(crossed[2], crossed[3]));
-        const __m256i bytes = _mm256_permutevar8x32_epi32(packed, order);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(flags + x0), _mm256_and_si256(bytes, one));
-        mask |= std::uint64_t(unsigned(_mm256_movemask_epi8(bytes))) << x0;
+        sides[r] = s;
     }
-    return mask;
 }
 
 #endif
 
-using CrossedRun = std::uint64_t (*)(const float*, const float*, float, int, std::uint8_t*);
+using SidesOfGrid = void (*)(const float*, float, RowSides*);
 
-CrossedRun CrossedRunOf(SimdLevel level)
+SidesOfGrid SidesOf(SimdLevel level)
 {
 #ifdef AQUABOX_X86
     switch (level) {
     case SimdLevel::AVX2:
-        return CrossedAVX2;
+        return SidesAVX2;
     case SimdLevel::SSE2:
-        return CrossedSSE2;
+        return SidesSSE2;
     case SimdLevel::Scalar:
         break;
     }
 #else
     (void)level;
 #endif
-    return CrossedScalar;
+    return SidesScalar;
+}
+
+// Bytes 0 and 1 for each bit of a byte, lowest bit first.
+struct ByteFlags {
+    std::uint8_t flag[256][8];
+};
+
+constexpr ByteFlags MakeByteFlags()
+{
+    ByteFlags t = {};
+    for (int b = 0; b < 256; ++b)
+        for (int k = 0; k < 8; ++k)
+            t.flag[b][k] = std::uint8_t((b >> k) & 1);
+    return t;
+}
+
+constexpr ByteFlags BYTE_FLAGS = MakeByteFlags();
+
+// flags[x] = bit x of mask, for x < count. Most flags stay as they were from one frame to
+// the next; reading them costs far less than writing them.
+void WriteFlags(std::uint64_t mask, int count, std::uint8_t* flags)
+{
+    for (int x = 0; x < count; x += 8) {
+        const size_t n = count - x < 8 ? size_t(count - x) : 8;
+        const std::uint8_t* bytes = BYTE_FLAGS.flag[(mask >> x) & 0xFF];
+        if (std::memcmp(flags + x, bytes, n) != 0)
+            std::memcpy(flags + x, bytes, n);
+    }
 }
 
 } // namespace
 
-// Row by row along x for all three axes: the test runs over a whole row at once, and only
-// the few crossed edges are interpolated. Each edge is independent of the others, so the
-// order of the rows does not matter.
+// The densities are sorted against the level a row of nodes at a time; the edges of all
+// three axes are then bit operations between rows, and only the few crossed edges are
+// interpolated. Each edge is independent of the others, so their order does not matter.
 void CFluidView::FindCrossings()
 {
     const float iso = m_isoLevel;
-    const CrossedRun crossed = CrossedRunOf(ActiveSimdLevel());
+    RowSides sides[ROWS];
+    SidesOf(ActiveSimdLevel())(m_density, iso, sides);
 
-    struct Axis {
-        std::uint8_t* flags;
-        Float3* points;
-        int step;
+    const auto interpolate = [&](std::uint64_t mask, int row, int step, Float3* points) {
+        ForEachBit(mask, [&](int x) {
+            const int n = row + x;
+            const int m = n + step;
+            EdgeCrossing(m_nodePos[n], m_density[n], m_nodePos[m], m_density[m], iso, points[n]);
+        });
     };
-    const Axis axes[3] = {{m_hasCrossX, m_crossX, NODE_STEP_X},
-                          {m_hasCrossY, m_crossY, NODE_STEP_Y},
-                          {m_hasCrossZ, m_crossZ, NODE_STEP_Z}};
 
+    constexpr std::uint64_t X_EDGES = (std::uint64_t(1) << (GRID_NX - 1)) - 1;
     for (int z = 0; z < GRID_NZ; ++z) {
         for (int y = 0; y < GRID_NY; ++y) {
-            const int row = NodeIndex(0, y, z);
-            for (const Axis& axis : axes) {
-                // The last node of each line along the axis has no edge in its direction.
-                int count = GRID_NX;
-                if (axis.step == NODE_STEP_X)
-                    count = GRID_NX - 1;
-                else if ((axis.step == NODE_STEP_Y && y == GRID_NY - 1) || (axis.step == NODE_STEP_Z && z == GRID_NZ - 1))
-                    continue;
-                const std::uint64_t mask =
-                    crossed(m_density + row, m_density + row + axis.step, iso, count, axis.flags + row);
-                ForEachBit(mask, [&](int x) {
-                    const int n = row + x;
-                    const int m = n + axis.step;
-                    EdgeCrossing(m_nodePos[n], m_density[n], m_nodePos[m], m_density[m], iso, axis.points[n]);
-                });
+            const int r = z * GRID_NY + y;
+            const int row = r * GRID_NX;
+            const RowSides& s = sides[r];
+
+            const std::uint64_t x = Crossed(s, s.atMost >> 1, s.atLeast >> 1) & X_EDGES;
+            WriteFlags(x, GRID_NX - 1, m_hasCrossX + row);
+            interpolate(x, row, NODE_STEP_X, m_crossX);
+
+            if (y < GRID_NY - 1) {
+                const RowSides& next = sides[r + 1];
+                const std::uint64_t e = Crossed(s, next.atMost, next.atLeast);
+                WriteFlags(e, GRID_NX, m_hasCrossY + row);
+                interpolate(e, row, NODE_STEP_Y, m_crossY);
+            }
+            if (z < GRID_NZ - 1) {
+                const RowSides& next = sides[r + GRID_NY];
+                const std::uint64_t e = Crossed(s, next.atMost, next.atLeast);
+                WriteFlags(e, GRID_NX, m_hasCrossZ + row);
+                interpolate(e, row, NODE_STEP_Z, m_crossZ);
             }
         }
     }
