@@ -79,6 +79,16 @@ void SidesScalar(const float* density, float iso, RowSides* sides)
 
 #ifdef AQUABOX_X86
 
+// The other two sets from the strict ones: a density is at most the level unless it is above
+// it or not a number (unordered against the level), likewise at least.
+RowSides Completed(RowSides s, std::uint64_t unordered)
+{
+    constexpr std::uint64_t ROW = (std::uint64_t(1) << GRID_NX) - 1;
+    s.atMost = ~(s.above | unordered) & ROW;
+    s.atLeast = ~(s.below | unordered) & ROW;
+    return s;
+}
+
 static_assert(GRID_NX % 8 == 0, "rows are whole runs of four and of eight nodes");
 
 void SidesSSE2(const float* density, float iso, RowSides* sides)
@@ -87,14 +97,14 @@ void SidesSSE2(const float* density, float iso, RowSides* sides)
     for (int r = 0; r < ROWS; ++r) {
         const float* d = density + r * GRID_NX;
         RowSides s = {0, 0, 0, 0};
+        std::uint64_t unordered = 0;
         for (int x = 0; x < GRID_NX; x += 4) {
             const __m128 v = _mm_loadu_ps(d + x);
             s.above |= std::uint64_t(_mm_movemask_ps(_mm_cmpgt_ps(v, level))) << x;
             s.below |= std::uint64_t(_mm_movemask_ps(_mm_cmplt_ps(v, level))) << x;
-            s.atMost |= std::uint64_t(_mm_movemask_ps(_mm_cmple_ps(v, level))) << x;
-            s.atLeast |= std::uint64_t(_mm_movemask_ps(_mm_cmpge_ps(v, level))) << x;
+            unordered |= std::uint64_t(_mm_movemask_ps(_mm_cmpunord_ps(v, level))) << x;
         }
-        sides[r] = s;
+        sides[r] = Completed(s, unordered);
     }
 }
 
@@ -104,14 +114,14 @@ __attribute__((target("avx2"))) void SidesAVX2(const float* density, float iso, 
     for (int r = 0; r < ROWS; ++r) {
         const float* d = density + r * GRID_NX;
         RowSides s = {0, 0, 0, 0};
+        std::uint64_t unordered = 0;
         for (int x = 0; x < GRID_NX; x += 8) {
             const __m256 v = _mm256_loadu_ps(d + x);
             s.above |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_GT_OQ))) << x;
             s.below |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_LT_OQ))) << x;
-            s.atMost |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_LE_OQ))) << x;
-            s.atLeast |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_GE_OQ))) << x;
+            unordered |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_UNORD_Q))) << x;
         }
-        sides[r] = s;
+        sides[r] = Completed(s, unordered);
     }
 }
 
