@@ -6,6 +6,8 @@
 
 #include "view/FluidView.h"
 
+#include <cstdint>
+
 enum CellEdgeAxis { EDGE_X, EDGE_Y, EDGE_Z };
 
 struct CellEdge {
@@ -42,4 +44,19 @@ inline EdgeArrays EdgeArraysOf(const CFluidView& view)
     return {{view.m_hasCrossX, view.m_hasCrossY, view.m_hasCrossZ},
             {view.m_crossX, view.m_crossY, view.m_crossZ},
             {view.m_crossNormalX, view.m_crossNormalY, view.m_crossNormalZ}};
+}
+
+// The cells of one row that the surface passes through: bit x (x = 0 .. GRID_NX - 2) is set
+// when any of the twelve edges of the cell whose lowest corner is rowStart + x holds a
+// crossing. rowStart is NodeIndex(0, y, z) of a row of cells (y < GRID_NY - 1, z < GRID_NZ - 1).
+std::uint64_t ActiveCellsOfRow(const EdgeArrays& edges, int rowStart);
+
+// Calls visit(x) for each set bit x of mask, lowest first.
+template <typename Visit>
+void ForEachBit(std::uint64_t mask, Visit visit)
+{
+    while (mask != 0) {
+        visit(__builtin_ctzll(mask));
+        mask &= mask - 1;
+    }
 }

@@ -16,8 +16,10 @@ void CFluidView::DrawInteriorCells()
     Float3 normals[CELL_EDGE_COUNT];
     for (int z = 0; z < GRID_NZ - 1; ++z) {
         for (int y = 0; y < GRID_NY - 1; ++y) {
-            for (int x = 0; x < GRID_NX - 1; ++x) {
-                const int n = NodeIndex(x, y, z);
+            const int row = NodeIndex(0, y, z);
+            // A cell without a crossing gathers no point and draws nothing.
+            ForEachBit(ActiveCellsOfRow(edges, row), [&](int x) {
+                const int n = row + x;
                 int count = 0;
                 for (const CellEdge& edge : CELL_EDGES) {
                     const int k = n + edge.offset;
@@ -28,7 +30,7 @@ void CFluidView::DrawInteriorCells()
                     }
                 }
                 DrawCellPolygon(points, normals, m_nodeNormal[n], count);
-            }
+            });
         }
     }
 }

@@ -1,19 +1,28 @@
 // Surface normals: one unit normal per cell the surface passes through, from the density
 // differences across the cell, and per crossing the mean of the normals of the four cells
 // that share its edge.
+//
+// Both stages go row by row along x: the cells of a row that hold part of the surface are
+// found at once from their edge flags, and only those few are computed one by one.
 #include "surface/CellEdges.h"
 #include "view/FluidView.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
-// A cell is active when any of its twelve edges holds a crossing.
-bool CellActive(const EdgeArrays& edges, int n)
+constexpr int ROW_CELLS = GRID_NX - 1;
+
+// Most rows hold no surface and stay as they were from one frame to the next: a row is
+// written only where it changes, since reading it costs far less than writing it.
+void CopyRow(Float3* out, const Float3* in, int count)
 {
-    for (const CellEdge& edge : CELL_EDGES)
-        if (edges.flags[edge.axis][n + edge.offset])
-            return true;
-    return false;
+    if (std::memcmp(out, in, sizeof(Float3) * size_t(count)) != 0)
+        std::memcpy(out, in, sizeof(Float3) * size_t(count));
 }
+
+constexpr Float3 ZERO_ROW[GRID_NX] = {};
 
 // ((a + b) + c) + d, one float operation at a time, then scaled by a quarter.
 Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float3& d)
@@ -25,6 +34,29 @@ Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float
     return {QUARTER * sx, QUARTER * sy, QUARTER * sz};
 }
 
+// The unit normal of the cell whose lowest corner is node n.
+Float3 CellNormal(const float* density, int n)
+{
+    const double f000 = density[n];
+    const double f100 = density[n + 1];
+    const double f010 = density[n + 40];
+    const double f110 = density[n + 41];
+    const double f001 = density[n + 800];
+    const double f101 = density[n + 801];
+    const double f011 = density[n + 840];
+    const double f111 = density[n + 841];
+    // The negative gradient per grid step: it points out of the liquid.
+    const Float3 g = {
+        static_cast<float>((((f000 - f100) + (f011 - f111)) + (f010 - f110)) + (f001 - f101)),
+        static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
+        static_cast<float>((((f000 - f001) + (f100 - f101)) + (f110 - f111)) + (f010 - f011)),
+    };
+    // No test for a zero length: a cancelling cell gets a NaN normal.
+    const double s = 1.0 / Length3(g);
+    return {static_cast<float>(double(g.x) * s), static_cast<float>(double(g.y) * s),
+            static_cast<float>(double(g.z) * s)};
+}
+
 } // namespace
 
 void CFluidView::ComputeNodeNormals()
@@ -32,31 +64,9 @@ void CFluidView::ComputeNodeNormals()
     const EdgeArrays edges = EdgeArraysOf(*this);
     for (int z = 0; z < GRID_NZ - 1; ++z) {
         for (int y = 0; y < GRID_NY - 1; ++y) {
-            for (int x = 0; x < GRID_NX - 1; ++x) {
-                const int n = NodeIndex(x, y, z);
-                m_nodeNormal[n] = {0.0f, 0.0f, 0.0f};
-                if (!CellActive(edges, n))
-                    continue;
-
-                const double f000 = m_density[n];
-                const double f100 = m_density[n + 1];
-                const double f010 = m_density[n + 40];
-                const double f110 = m_density[n + 41];
-                const double f001 = m_density[n + 800];
-                const double f101 = m_density[n + 801];
-                const double f011 = m_density[n + 840];
-                const double f111 = m_density[n + 841];
-                // The negative gradient per grid step: it points out of the liquid.
-                const Float3 g = {
-                    static_cast<float>((((f000 - f100) + (f011 - f111)) + (f010 - f110)) + (f001 - f101)),
-                    static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
-                    static_cast<float>((((f000 - f001) + (f100 - f101)) + (f110 - f111)) + (f010 - f011)),
-                };
-                // No test for a zero length: a cancelling cell gets a NaN normal.
-                const double s = 1.0 / Length3(g);
-                m_nodeNormal[n] = {static_cast<float>(double(g.x) * s), static_cast<float>(double(g.y) * s),
-                                   static_cast<float>(double(g.z) * s)};
-            }
+            const int row = NodeIndex(0, y, z);
+            CopyRow(m_nodeNormal + row, ZERO_ROW, ROW_CELLS);
+            ForEachBit(ActiveCellsOfRow(edges, row), [&](int x) { m_nodeNormal[row + x] = CellNormal(m_density, row + x); });
         }
     }
 }
@@ -65,25 +75,27 @@ void CFluidView::ComputeCrossingNormals()
 {
     const EdgeArrays edges = EdgeArraysOf(*this);
     const Float3* const normal = m_nodeNormal;
+    // Inside the two outermost layers at every wall, along x too.
+    constexpr std::uint64_t INNER_X = ((std::uint64_t(1) << (GRID_NX - 2)) - 1) & ~std::uint64_t(3);
     for (int z = 0; z < GRID_NZ; ++z) {
         for (int y = 0; y < GRID_NY; ++y) {
-            for (int x = 0; x < GRID_NX; ++x) {
-                const int n = NodeIndex(x, y, z);
-                // A node of a last layer takes the normal of the cell just below it.
-                const int m = NodeIndex(x < GRID_NX - 2 ? x : GRID_NX - 2, y < GRID_NY - 2 ? y : GRID_NY - 2,
-                                        z < GRID_NZ - 2 ? z : GRID_NZ - 2);
-                m_crossNormalX[n] = normal[m];
-                m_crossNormalY[n] = normal[m];
-                m_crossNormalZ[n] = normal[m];
+            const int row = NodeIndex(0, y, z);
+            // A node of a last layer takes the normal of the cell just below it.
+            const Float3* cells = normal + NodeIndex(0, std::min(y, GRID_NY - 2), std::min(z, GRID_NZ - 2));
+            for (Float3* out : {m_crossNormalX, m_crossNormalY, m_crossNormalZ}) {
+                CopyRow(out + row, cells, ROW_CELLS);
+                CopyRow(out + row + ROW_CELLS, cells + ROW_CELLS - 1, 1);
+            }
 
-                // The two outermost layers at every wall keep the copy.
-                const bool inner = x >= 2 && x <= GRID_NX - 3 && y >= 2 && y <= GRID_NY - 3 && z >= 2 && z <= GRID_NZ - 3;
-                if (!inner || !CellActive(edges, n))
-                    continue;
+            // The two outermost layers at every wall keep the copy.
+            if (y < 2 || y > GRID_NY - 3 || z < 2 || z > GRID_NZ - 3)
+                continue;
+            ForEachBit(ActiveCellsOfRow(edges, row) & INNER_X, [&](int x) {
+                const int n = row + x;
                 m_crossNormalX[n] = MeanOfFour(normal[n], normal[n - 40], normal[n - 840], normal[n - 800]);
                 m_crossNormalY[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 801], normal[n - 800]);
                 m_crossNormalZ[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 41], normal[n - 40]);
-            }
+            });
         }
     }
 }

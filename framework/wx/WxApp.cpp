@@ -10,6 +10,7 @@
 // Leaves out: session management and any Wayland drawing: under a
 // Wayland session the program runs through XWayland.
 #include "framework/Backend.h"
+#include "framework/wx/WxIdle.h"
 #include "framework/wx/WxInternal.h"
 #include "framework/wx/WxSession.h"
 
@@ -79,9 +80,7 @@ private:
         event.Skip();
         if (wxbackend::HasQuit() || wxbackend::InModal())
             return;
-        if (AfxGetApp()->OnIdle(m_idleCount) != FALSE) {
-            if (m_idleCount < 0x7FFFFFFF)
-                ++m_idleCount;
+        if (wxbackend::RunIdleCalls(m_idleCount)) {
             event.RequestMore();
         } else {
             m_idleCount = 0;
@@ -122,6 +121,7 @@ int main(int argc, char** argv)
     if (!wxbackend::StartSession(session))
         return 2;
     wxSetAssertHandler(AssertToStderr);
+    wxbackend::PreferSingleThreadedRasteriser();
     // The arguments are ours; the toolkit gets none to interpret.
     int toolkitArgc = 1;
     return wxbackend::EndSession(wxEntry(toolkitArgc, argv));

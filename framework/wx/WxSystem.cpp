@@ -9,6 +9,7 @@
 // Leaves out: the low bit (pressed since the last query), the mouse buttons and every
 // other virtual key, which read as up.
 #include "framework/System.h"
+#include "framework/wx/WxIdle.h"
 #include "framework/wx/WxSession.h"
 
 #include <wx/utils.h>
@@ -20,7 +21,6 @@
 #include <array>
 #include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace {
 
@@ -174,7 +174,7 @@ DWORD GetTickCount()
 
 void Sleep(DWORD dwMilliseconds)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+    wxbackend::SleepWatchingInput(dwMilliseconds);
 }
 
 SHORT GetAsyncKeyState(int vKey)
