@@ -123,6 +123,8 @@ HGLRC wglCreateContext(HDC hdc)
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc)
 {
     if (hglrc == nullptr) {
+        // Mesa keeps no pointer to a context that may be deleted next.
+        OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
         g_current = nullptr;
         g_currentWindow = nullptr;
         return TRUE;
