@@ -161,6 +161,47 @@ struct Avx2Slice {
 };
 #endif
 
+void WriteNodePositionsScalar(Float3* nodePos, const Axes& axes)
+{
+    for (int z = 0; z < GRID_NZ; ++z) {
+        for (int y = 0; y < GRID_NY; ++y) {
+            Float3* row = nodePos + NodeIndex(0, y, z);
+            for (int x = 0; x < GRID_NX; ++x)
+                row[x] = {axes.x[x], axes.y[y], axes.z[z]};
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// A row of nodes is its x coordinates, the same in every row, merged with its y and z,
+// which repeat every three vectors: one OR and one store per four floats.
+constexpr int ROW_VECTORS = GRID_NX * 3 / 4;
+static_assert(GRID_NX % 4 == 0, "rows of whole vectors");
+
+void WriteNodePositionsSse2(Float3* nodePos, const Axes& axes)
+{
+    alignas(16) float xs[GRID_NX * 3] = {};
+    for (int x = 0; x < GRID_NX; ++x)
+        xs[3 * x] = axes.x[x];
+    __m128 xv[ROW_VECTORS];
+    for (int k = 0; k < ROW_VECTORS; ++k)
+        xv[k] = _mm_load_ps(xs + 4 * k);
+    for (int z = 0; z < GRID_NZ; ++z) {
+        for (int y = 0; y < GRID_NY; ++y) {
+            const float a = axes.y[y];
+            const float b = axes.z[z];
+            const __m128 yz[3] = {_mm_setr_ps(0.0f, a, b, 0.0f), _mm_setr_ps(a, b, 0.0f, a), _mm_setr_ps(b, 0.0f, a, b)};
+            float* row = &nodePos[NodeIndex(0, y, z)].x;
+            for (int k = 0; k < ROW_VECTORS; k += 3) {
+                _mm_storeu_ps(row + 4 * k, _mm_or_ps(xv[k], yz[0]));
+                _mm_storeu_ps(row + 4 * k + 4, _mm_or_ps(xv[k + 1], yz[1]));
+                _mm_storeu_ps(row + 4 * k + 8, _mm_or_ps(xv[k + 2], yz[2]));
+            }
+        }
+    }
+}
+#endif
+
 // Index scales of the windows, and where the grid starts.
 struct WindowScale {
     Float3 origin;
@@ -238,13 +279,13 @@ void CFluidView::BuildDensityField()
     for (int z = 0; z < GRID_NZ; ++z)
         axes.z[z] = static_cast<float>((double(z) * double(rz)) * double(NODE_SPACING_XZ) + double(m_boxMin.z));
 
-    for (int z = 0; z < GRID_NZ; ++z) {
-        for (int y = 0; y < GRID_NY; ++y) {
-            Float3* row = m_nodePos + NodeIndex(0, y, z);
-            for (int x = 0; x < GRID_NX; ++x)
-                row[x] = {axes.x[x], axes.y[y], axes.z[z]};
-        }
-    }
+    const SimdLevel level = ActiveSimdLevel();
+#if defined(__SSE2__)
+    if (level != SimdLevel::Scalar)
+        WriteNodePositionsSse2(m_nodePos, axes);
+    else
+#endif
+        WriteNodePositionsScalar(m_nodePos, axes);
     for (float& d : m_density)
         d = 0.0f;
 
@@ -252,7 +293,7 @@ void CFluidView::BuildDensityField()
                             static_cast<float>(1.0 / (double(ry) * double(WINDOW_SCALE_Y))),
                             static_cast<float>(1.0 / (double(rz) * double(WINDOW_SCALE_XZ)))};
 
-    switch (ActiveSimdLevel()) {
+    switch (level) {
 #if defined(__SSE2__)
     case SimdLevel::AVX2:
         AddParticlesAvx2(m_density, m_pos, axes, ws);
