@@ -41,9 +41,9 @@ constexpr float PREFILTER_LIMIT = 0.0101f;
 
 // The exact examination of the pair (a, b): pushes both apart when the stored distance is
 // below the radius. True when it pushed.
-inline bool Push(Float3& a, Float3& b)
+inline bool Push(float& ax, float& ay, float& az, float& bx, float& by, float& bz)
 {
-    const float delta[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
+    const float delta[3] = {ax - bx, ay - by, az - bz};
     const double dx = delta[0];
     const double dy = delta[1];
     const double dz = delta[2];
@@ -53,8 +53,8 @@ inline bool Push(Float3& a, Float3& b)
         return false;
     const double dd = d;
     const double s = static_cast<float>((static_cast<double>(REPULSION_RADIUS) - dd) * static_cast<double>(PUSH_SHARE));
-    float* pa[3] = {&a.x, &a.y, &a.z};
-    float* pb[3] = {&b.x, &b.y, &b.z};
+    float* pa[3] = {&ax, &ay, &az};
+    float* pb[3] = {&bx, &by, &bz};
     for (int k = 0; k < 3; ++k)
         *pa[k] = static_cast<float>(static_cast<double>(*pa[k]) + (static_cast<double>(delta[k]) / dd) * s);
     for (int k = 0; k < 3; ++k)
@@ -71,7 +71,7 @@ void RepelScalar(Float3* pos)
             const float dy = pos[i].y - pos[j].y;
             const float dz = pos[i].z - pos[j].z;
             if (j != i && (dx * dx + dy * dy) + dz * dz < PREFILTER_LIMIT)
-                Push(pos[i], pos[j]);
+                Push(pos[i].x, pos[i].y, pos[i].z, pos[j].x, pos[j].y, pos[j].z);
         }
     }
 }
@@ -81,7 +81,7 @@ void RepelScalar(Float3* pos)
 constexpr int BLOCK = 16;
 static_assert(BLOCK <= 64 && BLOCK % 8 == 0 && PARTICLE_COUNT % BLOCK == 0, "whole vectors and blocks, one mask");
 
-// The positions again, one array per coordinate, kept equal to m_pos while the pairs push.
+// The positions, one array per coordinate, while the pairs push.
 struct Columns {
     alignas(32) float x[PARTICLE_COUNT];
     alignas(32) float y[PARTICLE_COUNT];
@@ -130,7 +130,9 @@ struct Avx2Filter {
 };
 
 // Every ordered pair in index order, each push applied at once so later pairs see it.
-// After a push particle i has moved: the rest of its block is filtered again.
+// After a push particle i has moved: the rest of its block is filtered again. Particle i
+// stays in registers while its partners go by, so that the filter after a push waits on
+// the push's arithmetic only.
 template <class Filter>
 inline __attribute__((always_inline)) void Repel(Float3* pos)
 {
@@ -141,27 +143,34 @@ inline __attribute__((always_inline)) void Repel(Float3* pos)
         c.z[i] = pos[i].z;
     }
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        float ax = c.x[i];
+        float ay = c.y[i];
+        float az = c.z[i];
+        // A particle passes its own filter: its bit is cleared before the walk.
+        const int self = i % BLOCK;
+        const int own = i - self;
         int j = 0;
         while (j < PARTICLE_COUNT) {
             const int b = j - j % BLOCK;
-            std::uint64_t mask = Filter::Candidates(c, c.x[i], c.y[i], c.z[i], b) & (~std::uint64_t{0} << (j - b));
+            std::uint64_t mask = Filter::Candidates(c, ax, ay, az, b) & (~std::uint64_t{0} << (j - b));
+            if (b == own)
+                mask &= ~(std::uint64_t{1} << self);
             j = b + BLOCK;
             while (mask != 0) {
                 const int k = b + __builtin_ctzll(mask);
                 mask &= mask - 1;
-                if (k == i || !Push(pos[i], pos[k]))
+                if (!Push(ax, ay, az, c.x[k], c.y[k], c.z[k]))
                     continue;
-                c.x[i] = pos[i].x;
-                c.y[i] = pos[i].y;
-                c.z[i] = pos[i].z;
-                c.x[k] = pos[k].x;
-                c.y[k] = pos[k].y;
-                c.z[k] = pos[k].z;
                 j = k + 1;
                 break;
             }
         }
+        c.x[i] = ax;
+        c.y[i] = ay;
+        c.z[i] = az;
     }
+    for (int i = 0; i < PARTICLE_COUNT; ++i)
+        pos[i] = {c.x[i], c.y[i], c.z[i]};
 }
 
 void RepelSse2(Float3* pos)
