@@ -89,7 +89,7 @@ void RepelScalar(Float3* pos)
 
 #if defined(__SSE2__)
 // Partners are filtered a block at a time, one bit of a mask each.
-constexpr int BLOCK = 16;
+constexpr int BLOCK = 40;
 static_assert(BLOCK <= 64 && BLOCK % 8 == 0 && PARTICLE_COUNT % BLOCK == 0, "whole vectors and blocks, one mask");
 
 // The positions, one array per coordinate, while the pairs push.
