@@ -39,11 +39,22 @@ void ConstrainCoordinate(float& c, float lo, float hi)
 // q < E * (1 + 2^-22) < 0.0100001, far below 0.0101f. A NaN difference fails both tests.
 constexpr float PREFILTER_LIMIT = 0.0101f;
 
+// The block filters test a partner against where particle i stood when its row, or the
+// last restart, began, with a radius wider by its drift: while i has drifted less than
+// 0.01, a partner it can push now lies within 0.1000001 + 0.01 of that start, so the
+// float q there is below 0.1100001^2 * (1 + 2^-21) < 0.0121001 < 0.0122f. The drift is
+// measured in float as a sum of squares, below DRIFT_LIMIT only while the exact drift is
+// below 0.01 (three roundings of 2^-24 on each path, underflow far below the limit).
+// Filtering from a start that the pushes do not change lets the next candidates be
+// found while a push is still being computed.
+constexpr float WIDE_LIMIT = 0.0122f;
+constexpr float DRIFT_LIMIT = 0.0000999f;
+
 // The exact examination of the pair (a, b): pushes both apart when the stored distance is
 // below the radius. True when it pushed.
-inline bool Push(Float3& a, Float3& b)
+inline bool Push(float& ax, float& ay, float& az, float& bx, float& by, float& bz)
 {
-    const float delta[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
+    const float delta[3] = {ax - bx, ay - by, az - bz};
     const double dx = delta[0];
     const double dy = delta[1];
     const double dz = delta[2];
@@ -53,8 +64,8 @@ inline bool Push(Float3& a, Float3& b)
         return false;
     const double dd = d;
     const double s = static_cast<float>((static_cast<double>(REPULSION_RADIUS) - dd) * static_cast<double>(PUSH_SHARE));
-    float* pa[3] = {&a.x, &a.y, &a.z};
-    float* pb[3] = {&b.x, &b.y, &b.z};
+    float* pa[3] = {&ax, &ay, &az};
+    float* pb[3] = {&bx, &by, &bz};
     for (int k = 0; k < 3; ++k)
         *pa[k] = static_cast<float>(static_cast<double>(*pa[k]) + (static_cast<double>(delta[k]) / dd) * s);
     for (int k = 0; k < 3; ++k)
@@ -71,17 +82,17 @@ void RepelScalar(Float3* pos)
             const float dy = pos[i].y - pos[j].y;
             const float dz = pos[i].z - pos[j].z;
             if (j != i && (dx * dx + dy * dy) + dz * dz < PREFILTER_LIMIT)
-                Push(pos[i], pos[j]);
+                Push(pos[i].x, pos[i].y, pos[i].z, pos[j].x, pos[j].y, pos[j].z);
         }
     }
 }
 
 #if defined(__SSE2__)
 // Partners are filtered a block at a time, one bit of a mask each.
-constexpr int BLOCK = 16;
+constexpr int BLOCK = 40;
 static_assert(BLOCK <= 64 && BLOCK % 8 == 0 && PARTICLE_COUNT % BLOCK == 0, "whole vectors and blocks, one mask");
 
-// The positions again, one array per coordinate, kept equal to m_pos while the pairs push.
+// The positions, one array per coordinate, while the pairs push.
 struct Columns {
     alignas(32) float x[PARTICLE_COUNT];
     alignas(32) float y[PARTICLE_COUNT];
@@ -96,7 +107,7 @@ struct Sse2Filter {
         const __m128 dy = _mm_sub_ps(ay, _mm_load_ps(c.y + b));
         const __m128 dz = _mm_sub_ps(az, _mm_load_ps(c.z + b));
         const __m128 q = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
-        return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_cmplt_ps(q, _mm_set1_ps(PREFILTER_LIMIT))));
+        return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_cmplt_ps(q, _mm_set1_ps(WIDE_LIMIT))));
     }
     static std::uint64_t Candidates(const Columns& c, float ax, float ay, float az, int b)
     {
@@ -116,7 +127,7 @@ struct Avx2Filter {
         const __m256 vx = _mm256_set1_ps(ax);
         const __m256 vy = _mm256_set1_ps(ay);
         const __m256 vz = _mm256_set1_ps(az);
-        const __m256 limit = _mm256_set1_ps(PREFILTER_LIMIT);
+        const __m256 limit = _mm256_set1_ps(WIDE_LIMIT);
         std::uint64_t mask = 0;
         for (int k = 0; k < BLOCK; k += 8) {
             const __m256 dx = _mm256_sub_ps(vx, _mm256_load_ps(c.x + b + k));
@@ -130,7 +141,8 @@ struct Avx2Filter {
 };
 
 // Every ordered pair in index order, each push applied at once so later pairs see it.
-// After a push particle i has moved: the rest of its block is filtered again.
+// Particle i stays in registers while its partners go by; once it has drifted too far
+// from where the filters stand, they restart there after the partner it just pushed.
 template <class Filter>
 inline __attribute__((always_inline)) void Repel(Float3* pos)
 {
@@ -141,27 +153,45 @@ inline __attribute__((always_inline)) void Repel(Float3* pos)
         c.z[i] = pos[i].z;
     }
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        float ax = c.x[i];
+        float ay = c.y[i];
+        float az = c.z[i];
+        float sx = ax;
+        float sy = ay;
+        float sz = az;
+        // A particle passes its own filter: its bit is cleared before the walk.
+        const int self = i % BLOCK;
+        const int own = i - self;
         int j = 0;
         while (j < PARTICLE_COUNT) {
             const int b = j - j % BLOCK;
-            std::uint64_t mask = Filter::Candidates(c, c.x[i], c.y[i], c.z[i], b) & (~std::uint64_t{0} << (j - b));
+            std::uint64_t mask = Filter::Candidates(c, sx, sy, sz, b) & (~std::uint64_t{0} << (j - b));
+            if (b == own)
+                mask &= ~(std::uint64_t{1} << self);
             j = b + BLOCK;
             while (mask != 0) {
                 const int k = b + __builtin_ctzll(mask);
                 mask &= mask - 1;
-                if (k == i || !Push(pos[i], pos[k]))
+                if (!Push(ax, ay, az, c.x[k], c.y[k], c.z[k]))
                     continue;
-                c.x[i] = pos[i].x;
-                c.y[i] = pos[i].y;
-                c.z[i] = pos[i].z;
-                c.x[k] = pos[k].x;
-                c.y[k] = pos[k].y;
-                c.z[k] = pos[k].z;
+                const float ex = ax - sx;
+                const float ey = ay - sy;
+                const float ez = az - sz;
+                if ((ex * ex + ey * ey) + ez * ez < DRIFT_LIMIT)
+                    continue;
+                sx = ax;
+                sy = ay;
+                sz = az;
                 j = k + 1;
                 break;
             }
         }
+        c.x[i] = ax;
+        c.y[i] = ay;
+        c.z[i] = az;
     }
+    for (int i = 0; i < PARTICLE_COUNT; ++i)
+        pos[i] = {c.x[i], c.y[i], c.z[i]};
 }
 
 void RepelSse2(Float3* pos)

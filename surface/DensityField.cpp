@@ -71,8 +71,22 @@ struct ScalarSlice {
 #if defined(__SSE2__)
 // Several nodes at once, each lane one node: IEEE square root and division give the same
 // bits packed as one at a time, and a lane outside the unit distance keeps its sum. Rows
-// go along x; the columns a row leaves over go along y (dx^2 + dy^2 is the same sum
-// whichever term is the vector), so that few nodes are left for one at a time.
+// go along x in whole vectors; the nodes a row leaves over are gathered over the whole
+// window into a list and done in whole vectors too, since a lone square root and
+// division take the divider as long as a full vector. Each node of a window takes one
+// term, so the order within a window is free.
+constexpr int MAX_LEFTOVERS = 256;
+
+struct Leftovers {
+    int count;
+    float* node[MAX_LEFTOVERS];
+    alignas(32) double dxy[MAX_LEFTOVERS];
+    alignas(32) double dz2[MAX_LEFTOVERS];
+};
+
+// A lane that pads the list: at distance 2 it adds nothing, to a node of its own.
+constexpr double PAD_DXY = 4.0;
+
 inline __m128d Terms2(__m128d s, __m128d old)
 {
     const __m128d one = _mm_set1_pd(1.0);
@@ -82,13 +96,11 @@ inline __m128d Terms2(__m128d s, __m128d old)
     return _mm_or_pd(_mm_and_pd(inside, sum), _mm_andnot_pd(inside, old));
 }
 
-struct Sse2Slice {
-    static void Add(float* slice, const Window& w, double dz2)
+struct Sse2Kernel {
+    static constexpr int LANES = 2;
+    static void AddRows(float* slice, const Window& w, int ny, int whole, double dz2)
     {
-        const int nx = w.x1 - w.x0;
-        const int ny = w.y1 - w.y0;
         const __m128d vz = _mm_set1_pd(dz2);
-        const int whole = nx - nx % 2;
         for (int y = 0; y < ny; ++y) {
             float* row = slice + y * NODE_STEP_Y;
             const __m128d vy = _mm_set1_pd(w.dy2[y]);
@@ -98,21 +110,16 @@ struct Sse2Slice {
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_castps_si128(_mm_cvtpd_ps(Terms2(s, old))));
             }
         }
-        for (int x = whole; x < nx; ++x) {
-            float* column = slice + x;
-            const __m128d vx = _mm_set1_pd(w.dx2[x]);
-            int y = 0;
-            for (; y + 2 <= ny; y += 2) {
-                float* node = column + y * NODE_STEP_Y;
-                const __m128d s = _mm_add_pd(_mm_add_pd(vx, _mm_loadu_pd(w.dy2 + y)), vz);
-                const __m128d old = _mm_cvtps_pd(_mm_setr_ps(node[0], node[NODE_STEP_Y], 0.0f, 0.0f));
-                alignas(16) float out[4];
-                _mm_store_ps(out, _mm_cvtpd_ps(Terms2(s, old)));
-                node[0] = out[0];
-                node[NODE_STEP_Y] = out[1];
-            }
-            if (y < ny)
-                AddTerm(column[y * NODE_STEP_Y], w.dx2[x], w.dy2[y], dz2);
+    }
+    static void AddList(Leftovers& l)
+    {
+        for (int k = 0; k < l.count; k += 2) {
+            const __m128d s = _mm_add_pd(_mm_load_pd(l.dxy + k), _mm_load_pd(l.dz2 + k));
+            const __m128d old = _mm_cvtps_pd(_mm_setr_ps(*l.node[k], *l.node[k + 1], 0.0f, 0.0f));
+            alignas(16) float out[4];
+            _mm_store_ps(out, _mm_cvtpd_ps(Terms2(s, old)));
+            *l.node[k] = out[0];
+            *l.node[k + 1] = out[1];
         }
     }
 };
@@ -126,13 +133,11 @@ __attribute__((target("avx2"))) inline __m128 Terms4(__m256d s, __m128 oldFloats
     return _mm256_cvtpd_ps(_mm256_blendv_pd(old, sum, _mm256_cmp_pd(d, one, _CMP_LT_OQ)));
 }
 
-struct Avx2Slice {
-    __attribute__((target("avx2"))) static void Add(float* slice, const Window& w, double dz2)
+struct Avx2Kernel {
+    static constexpr int LANES = 4;
+    __attribute__((target("avx2"))) static void AddRows(float* slice, const Window& w, int ny, int whole, double dz2)
     {
-        const int nx = w.x1 - w.x0;
-        const int ny = w.y1 - w.y0;
         const __m256d vz = _mm256_set1_pd(dz2);
-        const int whole = nx - nx % 4;
         for (int y = 0; y < ny; ++y) {
             float* row = slice + y * NODE_STEP_Y;
             const __m256d vy = _mm256_set1_pd(w.dy2[y]);
@@ -141,24 +146,60 @@ struct Avx2Slice {
                 _mm_storeu_ps(row + x, Terms4(s, _mm_loadu_ps(row + x)));
             }
         }
-        for (int x = whole; x < nx; ++x) {
-            float* column = slice + x;
-            const __m256d vx = _mm256_set1_pd(w.dx2[x]);
-            int y = 0;
-            for (; y + 4 <= ny; y += 4) {
-                float* node = column + y * NODE_STEP_Y;
-                const __m256d s = _mm256_add_pd(_mm256_add_pd(vx, _mm256_loadu_pd(w.dy2 + y)), vz);
-                const __m128 old = _mm_setr_ps(node[0], node[NODE_STEP_Y], node[2 * NODE_STEP_Y], node[3 * NODE_STEP_Y]);
-                alignas(16) float out[4];
-                _mm_store_ps(out, Terms4(s, old));
-                for (int k = 0; k < 4; ++k)
-                    node[k * NODE_STEP_Y] = out[k];
-            }
-            for (; y < ny; ++y)
-                AddTerm(column[y * NODE_STEP_Y], w.dx2[x], w.dy2[y], dz2);
+    }
+    __attribute__((target("avx2"))) static void AddList(Leftovers& l)
+    {
+        for (int k = 0; k < l.count; k += 4) {
+            const __m256d s = _mm256_add_pd(_mm256_load_pd(l.dxy + k), _mm256_load_pd(l.dz2 + k));
+            const __m128 old = _mm_setr_ps(*l.node[k], *l.node[k + 1], *l.node[k + 2], *l.node[k + 3]);
+            alignas(16) float out[4];
+            _mm_store_ps(out, Terms4(s, old));
+            for (int j = 0; j < 4; ++j)
+                *l.node[k + j] = out[j];
         }
     }
 };
+#endif
+
+void WriteNodePositionsScalar(Float3* nodePos, const Axes& axes)
+{
+    for (int z = 0; z < GRID_NZ; ++z) {
+        for (int y = 0; y < GRID_NY; ++y) {
+            Float3* row = nodePos + NodeIndex(0, y, z);
+            for (int x = 0; x < GRID_NX; ++x)
+                row[x] = {axes.x[x], axes.y[y], axes.z[z]};
+        }
+    }
+}
+
+#if defined(__SSE2__)
+// A row of nodes is its x coordinates, the same in every row, merged with its y and z,
+// which repeat every three vectors: one OR and one store per four floats.
+constexpr int ROW_VECTORS = GRID_NX * 3 / 4;
+static_assert(GRID_NX % 4 == 0, "rows of whole vectors");
+
+void WriteNodePositionsSse2(Float3* nodePos, const Axes& axes)
+{
+    alignas(16) float xs[GRID_NX * 3] = {};
+    for (int x = 0; x < GRID_NX; ++x)
+        xs[3 * x] = axes.x[x];
+    __m128 xv[ROW_VECTORS];
+    for (int k = 0; k < ROW_VECTORS; ++k)
+        xv[k] = _mm_load_ps(xs + 4 * k);
+    for (int z = 0; z < GRID_NZ; ++z) {
+        for (int y = 0; y < GRID_NY; ++y) {
+            const float a = axes.y[y];
+            const float b = axes.z[z];
+            const __m128 yz[3] = {_mm_setr_ps(0.0f, a, b, 0.0f), _mm_setr_ps(a, b, 0.0f, a), _mm_setr_ps(b, 0.0f, a, b)};
+            float* row = &nodePos[NodeIndex(0, y, z)].x;
+            for (int k = 0; k < ROW_VECTORS; k += 3) {
+                _mm_storeu_ps(row + 4 * k, _mm_or_ps(xv[k], yz[0]));
+                _mm_storeu_ps(row + 4 * k + 4, _mm_or_ps(xv[k + 1], yz[1]));
+                _mm_storeu_ps(row + 4 * k + 8, _mm_or_ps(xv[k + 2], yz[2]));
+            }
+        }
+    }
+}
 #endif
 
 // Index scales of the windows, and where the grid starts.
@@ -210,15 +251,55 @@ void AddParticlesScalar(float* density, const Float3* pos, const Axes& axes, con
 }
 
 #if defined(__SSE2__)
+// As above, the rows of a window in whole vectors slice by slice, then its leftovers.
+template <class Kernel>
+inline __attribute__((always_inline)) void AddParticlesPacked(float* density, const Float3* pos, const Axes& axes,
+                                                              const WindowScale& ws)
+{
+    static_assert((Kernel::LANES - 1) * WINDOW_NODES * WINDOW_NODES + Kernel::LANES - 1 <= MAX_LEFTOVERS,
+                  "room for every leftover and the padding");
+    Window w;
+    Leftovers l;
+    float pad;
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        if (!FindWindow(pos[i], axes, ws, w))
+            continue;
+        const int nx = w.x1 - w.x0;
+        const int ny = w.y1 - w.y0;
+        const int whole = nx - nx % Kernel::LANES;
+        l.count = 0;
+        for (int z = w.z0; z < w.z1; ++z) {
+            float* slice = density + NodeIndex(w.x0, w.y0, z);
+            const double dz2 = w.dz2[z - w.z0];
+            Kernel::AddRows(slice, w, ny, whole, dz2);
+            for (int x = whole; x < nx; ++x) {
+                for (int y = 0; y < ny; ++y) {
+                    l.node[l.count] = slice + y * NODE_STEP_Y + x;
+                    l.dxy[l.count] = w.dx2[x] + w.dy2[y];
+                    l.dz2[l.count] = dz2;
+                    ++l.count;
+                }
+            }
+        }
+        while (l.count % Kernel::LANES != 0) {
+            l.node[l.count] = &pad;
+            l.dxy[l.count] = PAD_DXY;
+            l.dz2[l.count] = 0.0;
+            ++l.count;
+        }
+        Kernel::AddList(l);
+    }
+}
+
 void AddParticlesSse2(float* density, const Float3* pos, const Axes& axes, const WindowScale& ws)
 {
-    AddParticles<Sse2Slice>(density, pos, axes, ws);
+    AddParticlesPacked<Sse2Kernel>(density, pos, axes, ws);
 }
 
 __attribute__((target("avx2"))) void AddParticlesAvx2(float* density, const Float3* pos, const Axes& axes,
                                                       const WindowScale& ws)
 {
-    AddParticles<Avx2Slice>(density, pos, axes, ws);
+    AddParticlesPacked<Avx2Kernel>(density, pos, axes, ws);
 }
 #endif
 
@@ -238,13 +319,13 @@ void CFluidView::BuildDensityField()
     for (int z = 0; z < GRID_NZ; ++z)
         axes.z[z] = static_cast<float>((double(z) * double(rz)) * double(NODE_SPACING_XZ) + double(m_boxMin.z));
 
-    for (int z = 0; z < GRID_NZ; ++z) {
-        for (int y = 0; y < GRID_NY; ++y) {
-            Float3* row = m_nodePos + NodeIndex(0, y, z);
-            for (int x = 0; x < GRID_NX; ++x)
-                row[x] = {axes.x[x], axes.y[y], axes.z[z]};
-        }
-    }
+    const SimdLevel level = ActiveSimdLevel();
+#if defined(__SSE2__)
+    if (level != SimdLevel::Scalar)
+        WriteNodePositionsSse2(m_nodePos, axes);
+    else
+#endif
+        WriteNodePositionsScalar(m_nodePos, axes);
     for (float& d : m_density)
         d = 0.0f;
 
@@ -252,7 +333,7 @@ void CFluidView::BuildDensityField()
                             static_cast<float>(1.0 / (double(ry) * double(WINDOW_SCALE_Y))),
                             static_cast<float>(1.0 / (double(rz) * double(WINDOW_SCALE_XZ)))};
 
-    switch (ActiveSimdLevel()) {
+    switch (level) {
 #if defined(__SSE2__)
     case SimdLevel::AVX2:
         AddParticlesAvx2(m_density, m_pos, axes, ws);
