@@ -19,7 +19,7 @@ AQUABOX_PACKAGES=(
 
 # What the checks beyond the suite need (the sanitizer build, fuzzing, determinism across
 # compilers, the soak); added by the scripts that run them.
-AQUABOX_CHECK_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev python3)
+AQUABOX_CHECK_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev llvm-14 python3)
 
 aquabox_install_packages() {
   local missing=()
@@ -79,6 +79,8 @@ aquabox_sanitizer_env() {
   # frees with free() what it took with operator new(nothrow) (in ~MCJIT, on every shader
   # variant evicted). That library code is not ours, and this ASan cannot suppress the
   # report by stack, only by this option.
+  # The symbolizer of clang's own LLVM: without it the runtime warns into every report.
+  export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
   export ASAN_OPTIONS="detect_leaks=1:alloc_dealloc_mismatch=0:check_initialization_order=1:strict_init_order=1:log_path=$reports/report"
   export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/report"
