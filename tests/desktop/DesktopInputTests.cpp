@@ -153,11 +153,15 @@ protected:
     // The liquid has fallen to the floor: the band above it stands still.
     void Settle()
     {
-        ASSERT_TRUE(WaitFor([&] {
-            const Picture a = Top();
-            Pause(150ms);
-            return Top() == a && View().Share(IsBlue) > 0.01;
-        })) << "the liquid does not settle";
+        // The fall takes a few hundred frames: a busy machine may need far longer.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const Picture a = Top();
+                Pause(150ms);
+                return Top() == a && View().Share(IsBlue) > 0.01;
+            },
+            90s))
+            << "the liquid does not settle";
     }
 
     void PointerToView(int x, int y)

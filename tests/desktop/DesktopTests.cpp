@@ -87,14 +87,18 @@ protected:
         return p.Crop(0, p.height / 2, p.width, p.height / 2);
     }
 
-    // The liquid has fallen to the floor: the band above it stands still.
+    // The liquid has fallen to the floor: the band above it stands still. The fall takes a
+    // few hundred frames, so a busy machine may need far longer than the usual wait.
     void Settle()
     {
-        ASSERT_TRUE(WaitFor([&] {
-            const Picture a = Top();
-            Pause(150ms);
-            return Top() == a && View().Share(IsBlue) > 0.01;
-        })) << "the liquid does not settle";
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const Picture a = Top();
+                Pause(150ms);
+                return Top() == a && View().Share(IsBlue) > 0.01;
+            },
+            90s))
+            << "the liquid does not settle";
     }
 
     // The picture changes at least `changes` times before the timeout.
