@@ -6,11 +6,13 @@
 // Leaves out: an end by a failure (the context message box), which writes no dump, as
 // the offscreen runner writes none either.
 // The dump is of the view's scene, so this file, the desktop program's own glue like
-// main, is the one backend file that knows the view.
+// main, is the one backend file that knows the view; it checks the dump folder as the
+// offscreen runner checks its own.
 #include "framework/wx/WxSession.h"
 
 #include "framework/SessionRecorder.h"
 #include "framework/wx/WxInternal.h"
+#include "tools/offscreen/OutputPaths.h"
 #include "view/FluidView.h"
 #include "view/StateDump.h"
 
@@ -47,33 +49,16 @@ void DumpAtEnd()
     }
 }
 
-// Creates dir and its parents where missing.
-bool MakeFolder(const std::string& dir)
-{
-    for (std::size_t i = 1; i <= dir.size(); ++i) {
-        if (i == dir.size() || dir[i] == '/') {
-            const std::string part = dir.substr(0, i);
-            if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
-                std::fprintf(stderr, "aquabox: cannot create the state folder %s: %s\n", dir.c_str(),
-                             std::strerror(errno));
-                return false;
-            }
-        }
-    }
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-        std::fprintf(stderr, "aquabox: cannot write into the state folder %s: %s\n", dir.c_str(),
-                     std::strerror(errno));
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool wxbackend::StartSession(const SessionOptions& options)
 {
-    if (!options.dumpDir.empty() && !MakeFolder(options.dumpDir))
+    std::string error;
+    if (!options.dumpDir.empty() &&
+        (!CheckFolder(options.dumpDir, "state", error) || !CreateFolders({options.dumpDir}, error))) {
+        std::fprintf(stderr, "aquabox: %s\n", error.c_str());
         return false;
+    }
     g_dumpDir = options.dumpDir;
     if (options.recordPath.empty())
         return true;

@@ -92,8 +92,15 @@ private:
     {
         const wxSize client = m_hWnd->window->ToPhys(m_hWnd->window->GetClientSize());
         m_sentSize = client;
-        wxbackend::RecordMessage(m_hWnd, WM_SIZE, type, AfxPackPair(client.x, client.y));
-        pWnd->SendMessage(WM_SIZE, type, AfxPackPair(client.x, client.y));
+        Send(pWnd, WM_SIZE, type, AfxPackPair(client.x, client.y));
+    }
+
+    // Every message of the session (sizes, mouse, close, menu commands) goes out here, seen
+    // by the session's recording first.
+    void Send(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        wxbackend::RecordMessage(m_hWnd, message, wParam, lParam);
+        pWnd->SendMessage(message, wParam, lParam);
     }
 
     // A move to a screen of another scale changes the device size of a child while its
@@ -137,9 +144,8 @@ private:
     {
         if (event.CanVeto())
             event.Veto();
-        wxbackend::RecordMessage(m_hWnd, WM_CLOSE, 0, 0);
         if (CWnd* pWnd = Owner())
-            pWnd->SendMessage(WM_CLOSE);
+            Send(pWnd, WM_CLOSE, 0, 0);
     }
 
     void OnMenu(wxCommandEvent& event)
@@ -147,9 +153,8 @@ private:
         const auto index = static_cast<std::size_t>(event.GetId() - wxbackend::kFirstMenuId);
         if (index >= m_hWnd->menuCommands.size())
             return;
-        wxbackend::RecordMessage(m_hWnd, WM_COMMAND, m_hWnd->menuCommands[index], 0);
         if (CWnd* pWnd = Owner())
-            pWnd->SendMessage(WM_COMMAND, m_hWnd->menuCommands[index]);
+            Send(pWnd, WM_COMMAND, m_hWnd->menuCommands[index], 0);
     }
 
     // Each popup reports its own opening and closing; moving along the menu bar may open
@@ -227,8 +232,7 @@ private:
             return;
         m_pointSent = true;
         m_lastPoint = point;
-        wxbackend::RecordMessage(m_hWnd, message, flags, AfxPackPair(point.x, point.y));
-        pWnd->SendMessage(message, flags, AfxPackPair(point.x, point.y));
+        Send(pWnd, message, flags, AfxPackPair(point.x, point.y));
     }
 
     HWND m_hWnd;
