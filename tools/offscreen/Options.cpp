@@ -12,20 +12,18 @@ constexpr long long kMaxCount = 100000000;
 constexpr long long kMaxSide = 8192;
 constexpr long long kMaxFps = 240;
 
-// A count of frames, 1 or more: the message says what is wrong, or is empty.
-std::string ReadCount(const char* name, const std::string& text, std::uint64_t& out)
+// A count from 1 to most: the message says what is wrong, or is empty.
+std::string ReadCount(const char* name, const std::string& text, long long most, long long& out)
 {
-    long long v = 0;
-    switch (ReadDecimal(text, 1, kMaxCount, v)) {
+    switch (ReadDecimal(text, 1, most, out)) {
     case NumberReading::NotANumber:
         return std::string(name) + ": " + Quoted(text) + " is not a number";
     case NumberReading::OutOfRange:
-        return std::string(name) + " needs a whole number from 1 to " + std::to_string(kMaxCount) + ", not " +
+        return std::string(name) + " needs a whole number from 1 to " + std::to_string(most) + ", not " +
                Quoted(text);
     case NumberReading::Ok:
         break;
     }
-    out = static_cast<std::uint64_t>(v);
     return "";
 }
 
@@ -85,32 +83,29 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     if (!cli.remaining().empty())
         return bad("unexpected argument " + Quoted(cli.remaining().front()));
 
+    long long count = 0;
     if (cli.count("--frames") != 0) {
-        const std::string problem = ReadCount("--frames", frames, opt.frames);
+        const std::string problem = ReadCount("--frames", frames, kMaxCount, count);
         if (!problem.empty())
             return bad(problem);
+        opt.frames = static_cast<std::uint64_t>(count);
     }
     if (cli.count("--size") != 0 && !ReadSize(size, opt.width, opt.height))
         return bad("--size must be WxH with whole numbers from 1 to 8192, not " + Quoted(size));
     if (cli.count("--png-every") != 0) {
-        const std::string problem = ReadCount("--png-every", pngEvery[0], opt.pngEvery);
+        const std::string problem = ReadCount("--png-every", pngEvery[0], kMaxCount, count);
         if (!problem.empty())
             return bad(problem);
+        opt.pngEvery = static_cast<std::uint64_t>(count);
         opt.pngDir = pngEvery[1];
     }
     if (cli.count("--fps") != 0) {
         if (cli.count("--video") == 0)
             return bad("--fps needs --video");
-        long long v = 0;
-        switch (ReadDecimal(fps, 1, kMaxFps, v)) {
-        case NumberReading::NotANumber:
-            return bad("--fps: " + Quoted(fps) + " is not a number");
-        case NumberReading::OutOfRange:
-            return bad("--fps needs a whole number from 1 to " + std::to_string(kMaxFps) + ", not " + Quoted(fps));
-        case NumberReading::Ok:
-            break;
-        }
-        opt.fps = static_cast<int>(v);
+        const std::string problem = ReadCount("--fps", fps, kMaxFps, count);
+        if (!problem.empty())
+            return bad(problem);
+        opt.fps = static_cast<int>(count);
     }
     // An empty path would name the current folder or, joined to a file name, the root.
     struct Path {

@@ -180,11 +180,10 @@ bool VideoWriter::State::Drain(std::string& error)
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         status = av_interleaved_write_frame(format, packet);
-        if (status < 0 || WriteFailed(error)) {
-            if (status < 0)
-                error = "cannot write the video " + path + ": " + AvError(status);
+        if (status < 0)
+            return error = "cannot write the video " + path + ": " + AvError(status), false;
+        if (WriteFailed(error))
             return false;
-        }
     }
 }
 
