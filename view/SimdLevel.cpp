@@ -31,6 +31,19 @@ SimdLevel BestSimdLevel()
     return g_best;
 }
 
+const char* SimdLevelName(SimdLevel level)
+{
+    switch (level) {
+    case SimdLevel::AVX2:
+        return "AVX2";
+    case SimdLevel::SSE2:
+        return "SSE2";
+    case SimdLevel::Scalar:
+        break;
+    }
+    return "Scalar";
+}
+
 void CapSimdLevel(SimdLevel cap)
 {
     g_active = static_cast<int>(cap) < static_cast<int>(g_best) ? cap : g_best;

@@ -13,3 +13,6 @@ SimdLevel BestSimdLevel();
 
 // Caps the level in use (a level above BestSimdLevel() has the effect of BestSimdLevel()).
 void CapSimdLevel(SimdLevel cap);
+
+// "Scalar", "SSE2" or "AVX2".
+const char* SimdLevelName(SimdLevel level);

@@ -9,7 +9,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -414,9 +414,11 @@ Window FocusedTopLevel(Display* d)
     int revert = 0;
     XGetInputFocus(d, &focus, &revert);
     const Window root = DefaultRootWindow(d);
-    for (Window w = focus; w != 0 && w != PointerRoot && w != root; w = Parent(d, w)) {
-        if (IsClient(d, w) || Parent(d, w) == root)
+    for (Window w = focus; w != 0 && w != PointerRoot && w != root;) {
+        const Window parent = Parent(d, w);
+        if (IsClient(d, w) || parent == root)
             return w;
+        w = parent;
     }
     return 0;
 }

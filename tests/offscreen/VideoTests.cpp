@@ -12,12 +12,10 @@ extern "C" {
 #include <dirent.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -344,7 +342,6 @@ TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
     const std::string cmd = "script -qc \"" + run + "\" /dev/null >'" + Path("terminal") + "'";
     std::system(cmd.c_str());
     const std::string terminal = ReadFile(Path("terminal"));
-    std::remove(Path("terminal").c_str());
     EXPECT_EQ(terminal.rfind("\r", 0), 0u) << terminal;
     EXPECT_NE(terminal.find(" of 1000000 frames, "), std::string::npos) << terminal;
     EXPECT_NE(terminal.find(" frames/s, "), std::string::npos) << terminal;

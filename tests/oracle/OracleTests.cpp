@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -76,20 +75,8 @@ ReferenceRandom AlignedRandom()
     return scan;
 }
 
-const char* LevelName(SimdLevel level)
-{
-    switch (level) {
-    case SimdLevel::AVX2:
-        return "AVX2";
-    case SimdLevel::SSE2:
-        return "SSE2";
-    default:
-        return "Scalar";
-    }
-}
-
 struct ParamName {
-    std::string operator()(const ::testing::TestParamInfo<SimdLevel>& info) const { return LevelName(info.param); }
+    std::string operator()(const ::testing::TestParamInfo<SimdLevel>& info) const { return SimdLevelName(info.param); }
 };
 
 class LevelTest : public ::testing::TestWithParam<SimdLevel> {
@@ -97,7 +84,7 @@ protected:
     void SetUp() override
     {
         if (GetParam() > BestSimdLevel())
-            GTEST_SKIP() << "this processor has no " << LevelName(GetParam());
+            GTEST_SKIP() << "this processor has no " << SimdLevelName(GetParam());
         CapSimdLevel(GetParam());
     }
     void TearDown() override { CapSimdLevel(SimdLevel::AVX2); }
@@ -299,5 +286,5 @@ INSTANTIATE_TEST_SUITE_P(Levels, SceneTest, ::testing::Values(SimdLevel::Scalar,
 
 void PrintTo(SimdLevel level, std::ostream* os)
 {
-    *os << LevelName(level);
+    *os << SimdLevelName(level);
 }

@@ -66,6 +66,7 @@ TEST_P(RowStagesTest, CrossingsMatchTheEdgeTestOnEveryEdgeOfAMixedField)
     view->FindCrossings();
 
     const int steps[3] = {NODE_STEP_X, NODE_STEP_Y, NODE_STEP_Z};
+    const int size[3] = {GRID_NX, GRID_NY, GRID_NZ};
     int crossed = 0;
     for (int z = 0; z < GRID_NZ; ++z)
         for (int y = 0; y < GRID_NY; ++y)
@@ -73,7 +74,6 @@ TEST_P(RowStagesTest, CrossingsMatchTheEdgeTestOnEveryEdgeOfAMixedField)
                 for (int axis = 0; axis < 3; ++axis) {
                     const int n = NodeIndex(x, y, z);
                     const int last[3] = {x, y, z};
-                    const int size[3] = {GRID_NX, GRID_NY, GRID_NZ};
                     if (last[axis] == size[axis] - 1) {
                         ASSERT_EQ(flags[axis][n], NEVER_WRITTEN) << axis << ": " << x << " " << y << " " << z;
                         continue;
@@ -164,8 +164,7 @@ TEST_P(RowStagesTest, InteriorCellsMakeTheCallsOfGatheringEveryCellInOrder)
 
 std::string LevelName(const ::testing::TestParamInfo<SimdLevel>& info)
 {
-    constexpr const char* NAMES[] = {"Scalar", "SSE2", "AVX2"};
-    return NAMES[static_cast<int>(info.param)];
+    return SimdLevelName(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, RowStagesTest, ::testing::Values(SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2),
