@@ -48,6 +48,7 @@ public:
         wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
         Bind(wxEVT_IDLE, &AquaboxApp::OnIdle, this);
 
+        wxbackend::UseTranslations();
         AfxWinInit();
         CWinApp* pApp = AfxGetApp();
         return pApp != nullptr && pApp->InitInstance();

@@ -154,6 +154,10 @@ TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "OpenGLの初期化に失敗しました\n");
     EXPECT_FALSE(Exists("state/m_pos.bin"));
+    // Outside Japanese (and the C locale) the message is the English one of the catalogue.
+    const Result english = Run({"--frames", "5"}, "AQUABOX_OFFSCREEN_NO_GL=1 LC_ALL= LANGUAGE= LANG=en_US.UTF-8");
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.err, "Failed to initialize OpenGL\n");
 }
 
 TEST_F(RunnerTest, ReplaysAreByteIdenticalAndDumpsHoldEveryMember)
