@@ -86,6 +86,7 @@ TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
     const RunResult r = Run({"--frames", "5", "--dump-state", Path("state")}, std::string("AQUABOX_OFFSCREEN_NO_GL=1"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "OpenGLの初期化に失敗しました\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_FALSE(Exists("state/m_pos.bin"));
 }
 
