@@ -17,8 +17,8 @@ struct Options {
     int fps = 32;
 };
 
-enum class OptionsOutcome { Run, Help, Bad };
+enum class OptionsOutcome { Run, Help, Version, Bad };
 
-// Reads argv into opt. Help: message is the help text for stdout. Bad: message is one
-// line saying what is wrong, without the program's name.
+// Reads argv into opt. Help: message is the help text for stdout. Version: the version is
+// asked for. Bad: message is one line saying what is wrong, without the program's name.
 OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std::string& message);
