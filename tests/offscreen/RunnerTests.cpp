@@ -89,7 +89,7 @@ TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(Exists("state/m_pos.bin"));
     // Outside Japanese (and the C locale) the message is the English one of the catalogue.
-    const Result english = Run({"--frames", "5"}, "AQUABOX_OFFSCREEN_NO_GL=1 LC_ALL= LANGUAGE= LANG=en_US.UTF-8");
+    const RunResult english = Run({"--frames", "5"}, "AQUABOX_OFFSCREEN_NO_GL=1 LC_ALL= LANGUAGE= LANG=en_US.UTF-8");
     EXPECT_EQ(english.status, 1);
     EXPECT_EQ(english.err, "Failed to initialize OpenGL\n");
 }
