@@ -34,12 +34,6 @@ void AfxBackendPostQuit(int nExitCode);
 HDC AfxBackendGetDC(HWND hWnd);
 void AfxBackendReleaseDC(HWND hWnd, HDC hDC);
 
-// The backend halves of the framework's GetAsyncKeyState and SwapBuffers, which add the
-// session's recording and playing around them: the key state the user holds (bit 15 set
-// while down), and the presenting of the window's back buffer.
-SHORT AfxBackendGetAsyncKeyState(int vKey);
-BOOL AfxBackendSwapBuffers(HDC hdc);
-
 // Asks for the child window's client area to become cx x cy by resizing its frame, as far
 // as the screen allows (0 x 0, a minimised window, may be left alone). The size messages
 // that follow go out through AfxDeliverMessage as usual.

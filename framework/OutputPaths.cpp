@@ -1,9 +1,7 @@
 #include "OutputPaths.h"
 
+#include "FileSystem.h"
 #include "UserText.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,14 +10,12 @@ namespace {
 
 bool IsFolder(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return AfxGetPathKind(path) == AfxPathKind::Folder;
 }
 
 bool Exists(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return AfxGetPathKind(path) != AfxPathKind::Missing;
 }
 
 // The path without its last part ("." for a bare name, "/" for a part of the root).
@@ -45,12 +41,12 @@ bool CheckWritableFile(const std::string& path, const char* what, std::string& e
     if (Exists(path)) {
         if (IsFolder(path))
             return error = shown + " is a folder", false;
-        if (::access(path.c_str(), W_OK) != 0)
+        if (!AfxCanWrite(path))
             return error = "cannot write " + shown, false;
         return true;
     }
     const std::string dir = Parent(path);
-    if (!IsFolder(dir) || ::access(dir.c_str(), W_OK | X_OK) != 0)
+    if (!IsFolder(dir) || !AfxCanWrite(dir))
         return error = "cannot write " + shown + ": no writable folder " + QuotedPath(dir), false;
     return true;
 }
@@ -61,7 +57,7 @@ bool CheckFolder(const std::string& dir, const char* what, std::string& error)
     if (Exists(dir)) {
         if (!IsFolder(dir))
             return error = shown + " is not a folder", false;
-        if (::access(dir.c_str(), W_OK | X_OK) != 0)
+        if (!AfxCanWrite(dir))
             return error = "cannot write into " + shown, false;
         return true;
     }
@@ -71,7 +67,7 @@ bool CheckFolder(const std::string& dir, const char* what, std::string& error)
         existing = Parent(existing);
     if (!IsFolder(existing))
         return error = "cannot create " + shown + ": " + QuotedPath(existing) + " is not a folder", false;
-    if (::access(existing.c_str(), W_OK | X_OK) != 0)
+    if (!AfxCanWrite(existing))
         return error = "cannot create " + shown + ": " + std::strerror(EACCES), false;
     return true;
 }
@@ -84,12 +80,14 @@ bool CreateFolders(const std::vector<std::string>& dirs, std::string& error)
             if (i != dir.size() && dir[i] != '/')
                 continue;
             const std::string part = dir.substr(0, i);
-            if (::mkdir(part.c_str(), 0777) == 0) {
+            std::string why;
+            const AfxOutcome outcome = AfxMakeFolder(part, why);
+            if (outcome == AfxOutcome::Done) {
                 made.push_back(part);
-            } else if (errno != EEXIST) {
-                error = "cannot create the folder " + QuotedPath(part) + ": " + std::strerror(errno);
+            } else if (outcome == AfxOutcome::Failed) {
+                error = "cannot create the folder " + QuotedPath(part) + ": " + why;
                 for (auto it = made.rbegin(); it != made.rend(); ++it)
-                    ::rmdir(it->c_str());
+                    AfxRemoveFolder(*it);
                 return false;
             }
         }

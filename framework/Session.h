@@ -6,8 +6,9 @@
 //   AfxParseCommandLine -> its own checks (display, ...) -> AfxStartSession ->
 //   the message loop -> AfxEndSession(loop's exit code)
 // and routes the session's input through this layer: the window system's messages through
-// AfxDeliverMessage, every idle call through AfxRunIdle. GetAsyncKeyState and SwapBuffers
-// are this layer's own (backend halves in Backend.h).
+// AfxDeliverMessage, every idle call through AfxRunIdle. The view's key polls and presents
+// reach it through CWnd::GetAsyncKeyState and CWnd::SwapBuffers (Afx.h), which call the
+// system's (the backend's) functions of those names.
 #pragma once
 
 #include "AfxTypes.h"

@@ -7,18 +7,18 @@
 // what was asked for cannot be written (a picture when no frame ran); 2 for bad input,
 // reported before any frame runs and before anything is created or written.
 #include "Options.h"
-#include "OutputPaths.h"
 #include "PngWriter.h"
-#include "Script.h"
 #include "Progress.h"
-#include "UserText.h"
 #include "VideoWriter.h"
-#include "view/StateDump.h"
 
 #include "app/FluidApp.h"
 #include "framework/Afx.h"
+#include "framework/OutputPaths.h"
+#include "framework/Script.h"
+#include "framework/UserText.h"
 #include "framework/offscreen/Offscreen.h"
 #include "view/FluidView.h"
+#include "view/StateDump.h"
 
 #include <cstdio>
 #include <string>
