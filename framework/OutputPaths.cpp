@@ -18,19 +18,30 @@ bool Exists(const std::string& path)
     return AfxGetPathKind(path) != AfxPathKind::Missing;
 }
 
-// The path without its last part ("." for a bare name, "/" for a part of the root).
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\";
+#else
+constexpr const char* kSeparators = "/";
+#endif
+
+bool IsSeparator(char c)
+{
+    return std::strchr(kSeparators, c) != nullptr && c != '\0';
+}
+
+// The path without its last part ("." for a bare name, the root for a part of the root).
 std::string Parent(const std::string& path)
 {
     std::size_t end = path.size();
-    while (end > 1 && path[end - 1] == '/')
+    while (end > 1 && IsSeparator(path[end - 1]))
         --end;
-    const std::size_t slash = path.rfind('/', end - 1);
+    const std::size_t slash = path.find_last_of(kSeparators, end - 1);
     if (slash == std::string::npos)
         return ".";
     std::size_t cut = slash;
-    while (cut > 0 && path[cut - 1] == '/')
+    while (cut > 0 && IsSeparator(path[cut - 1]))
         --cut;
-    return cut == 0 ? "/" : path.substr(0, cut);
+    return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
 }
 
 } // namespace
@@ -77,9 +88,12 @@ bool CreateFolders(const std::vector<std::string>& dirs, std::string& error)
     std::vector<std::string> made;
     for (const std::string& dir : dirs) {
         for (std::size_t i = 1; i <= dir.size(); ++i) {
-            if (i != dir.size() && dir[i] != '/')
+            if (i != dir.size() && !IsSeparator(dir[i]))
                 continue;
             const std::string part = dir.substr(0, i);
+            // A drive ("C:") is there but cannot be made.
+            if (IsFolder(part))
+                continue;
             std::string why;
             const AfxOutcome outcome = AfxMakeFolder(part, why);
             if (outcome == AfxOutcome::Done) {
