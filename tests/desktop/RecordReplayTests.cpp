@@ -1,5 +1,6 @@
 // A session on the desktop, recorded with --record and dumped at its exit, replays on the
-// offscreen runner to the same scene state, byte for byte. And the command line around it.
+// offscreen runner to the same scene state, byte for byte, and a file played with --play
+// gives the runner's state too. And the command line around them.
 // gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
@@ -265,8 +266,8 @@ TEST(RecordReplay, APlayedSessionEndsInTheOffscreenReplaysState)
     EXPECT_EQ(EventLines(ReadFile(tmp / "again.txt")), "1 size 700 700\n" + script)
         << "the scene starts at the runner's size";
 
-    Process replay(AQUABOX_OFFSCREEN, {"--input", tmp / "session.txt", "--frames", "150", "--dump-state", tmp / "offscreen"},
-                   std::nullopt);
+    Process replay(AQUABOX_OFFSCREEN,
+                   {"--input", tmp / "session.txt", "--frames", "150", "--dump-state", tmp / "offscreen"}, std::nullopt);
     ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
     const std::set<std::string> files = FilesIn(tmp / "desktop");
     EXPECT_EQ(files.size(), 27u);
