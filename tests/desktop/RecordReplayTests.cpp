@@ -292,7 +292,9 @@ TEST(RecordReplay, AfterAFileWithoutAnExitTheWindowGoesOnLive)
     Window frame = 0;
     Window view = 0;
     ASSERT_TRUE(WaitForView(d, frame, view)) << app.Stderr();
-    Pause(500ms);
+    // The real size reaches the scene in the first frame after the file.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(tmp / "again.txt").find("\n9 size ") != std::string::npos; }))
+        << ReadFile(tmp / "again.txt");
     KeyDown(d, XK_Left);
     Pause(300ms);
     KeyUp(d, XK_Left);
