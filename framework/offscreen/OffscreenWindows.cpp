@@ -104,6 +104,12 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
         SetClientSize(hWnd, cx, cy);
 }
 
+void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
+{
+    if (cx != hWnd->clientWidth || cy != hWnd->clientHeight)
+        SetClientSize(hWnd, cx, cy);
+}
+
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource*)
 {
     hFrame->menu = menu;

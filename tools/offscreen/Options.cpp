@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "UserText.h"
+#include "framework/UserText.h"
 
 #include <CLI/CLI.hpp>
 

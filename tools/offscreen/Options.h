@@ -1,13 +1,15 @@
 // The runner's command line, read without side effects: nothing is opened or created here.
 #pragma once
 
+#include "framework/Script.h"
+
 #include <cstdint>
 #include <string>
 
 struct Options {
     std::uint64_t frames = 1;
-    int width = 700;
-    int height = 700;
+    int width = kScriptViewWidth;
+    int height = kScriptViewHeight;
     std::string input;
     std::string dumpDir;
     std::string png;

@@ -12,19 +12,19 @@
 // stdout holds the one closing line of a run (or the help, or the version): dialogs the
 // input opens are closed with OK and not reported.
 #include "Options.h"
-#include "OutputPaths.h"
 #include "PngWriter.h"
-#include "Script.h"
 #include "Progress.h"
-#include "UserText.h"
 #include "VideoWriter.h"
-#include "view/StateDump.h"
 
 #include "app/FluidApp.h"
 #include "framework/Afx.h"
+#include "framework/OutputPaths.h"
 #include "framework/Resources.h"
+#include "framework/Script.h"
+#include "framework/UserText.h"
 #include "framework/offscreen/Offscreen.h"
 #include "view/FluidView.h"
+#include "view/StateDump.h"
 
 #include <cstdio>
 #include <string>
