@@ -63,6 +63,8 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
         ->expected(2);
     cli.add_option("--video", opt.video, "film of every frame: .mp4 (H.264), .webp or .gif");
     cli.add_option("--fps", fps, "frames a second of the film (default 32)");
+    cli.footer("Environment: AQUABOX_SIMD=scalar|sse2|avx2 caps the instruction set of the fast stages\n"
+               "(every level gives the same scene bit for bit).");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {

@@ -3,6 +3,9 @@
 //   aquabox-offscreen [--frames N] [--size WxH] [--input FILE] [--dump-state DIR]
 //                     [--png FILE] [--png-every K DIR] [--video FILE [--fps N]]
 //
+// AQUABOX_SIMD=scalar|sse2|avx2 caps the instruction set of the fast stages, to compare
+// the levels: every level gives the same scene bit for bit.
+//
 // Exit status: 0 after the run; 1 when the program itself fails (no OpenGL context) or
 // what was asked for cannot be written (a picture when no frame ran); 2 for bad input,
 // reported before any frame runs and before anything is created or written.
@@ -13,6 +16,7 @@
 #include "Progress.h"
 #include "UserText.h"
 #include "VideoWriter.h"
+#include "view/SimdLevel.h"
 #include "view/StateDump.h"
 
 #include "app/FluidApp.h"
@@ -21,12 +25,15 @@
 #include "view/FluidView.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <strings.h>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr const char* kProgram = "aquabox-offscreen";
+constexpr const char* kSimdVariable = "AQUABOX_SIMD";
 
 constexpr int kFailed = 1;
 constexpr int kRefused = 2;
@@ -73,6 +80,24 @@ void Deliver(const ScriptEvent& ev)
         offscreen::SendCommand(ID_APP_EXIT);
         break;
     }
+}
+
+// The cap named by AQUABOX_SIMD, when it is set and not empty; false for a name it does not know.
+bool ReadSimdCap(SimdLevel& cap, std::string& message)
+{
+    const char* name = std::getenv(kSimdVariable);
+    if (name == nullptr || *name == '\0') {
+        cap = BestSimdLevel();
+        return true;
+    }
+    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2}) {
+        if (strcasecmp(name, SimdLevelName(level)) == 0) {
+            cap = level;
+            return true;
+        }
+    }
+    message = std::string(kSimdVariable) + " must be scalar, sse2 or avx2, not " + Quoted(name);
+    return false;
 }
 
 std::string FramePath(const std::string& dir, std::uint64_t frame)
@@ -157,6 +182,10 @@ int main(int argc, char** argv)
     }
 
     // Every check comes before anything is created.
+    SimdLevel cap;
+    if (!ReadSimdCap(cap, message))
+        return Report(kRefused, message);
+    CapSimdLevel(cap);
     std::vector<ScriptEvent> events;
     if (!opt.input.empty()) {
         std::string text;
