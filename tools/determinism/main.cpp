@@ -1,13 +1,16 @@
 // aquabox-scene-replay: the frame cycle of Aquabox on scripted input, with OpenGL recorded
 // rather than drawn, and the scene state written after the last frame.
 //
-//   aquabox-scene-replay --frames N --input FILE --dump-state DIR
+//   aquabox-scene-replay --frames N --input FILE --dump-state DIR [--gl-digest FILE]
 //
 // It runs the same application, view and stages as aquabox-offscreen, on the same virtual
 // clock and the same script of input, and writes the same dump; only the pixels are not
 // made. It needs no GL library, so it builds for any processor with a C++17 compiler (the
-// cross builds of scripts/determinism). Exit status: 0 after the run, 1 when the program
-// fails or the dump cannot be written, 2 for bad input.
+// cross builds of scripts/determinism). --gl-digest writes one line per frame, the frame
+// number and a 64-bit FNV-1a digest of every GL and GLU call of the frame with the bits of
+// its arguments: the camera and the order of each polygon's points reach GL only, not the
+// scene members. Exit status: 0 after the run, 1 when the program fails or the dump cannot
+// be written, 2 for bad input.
 #include "tools/offscreen/OutputPaths.h"
 #include "tools/offscreen/Script.h"
 #include "tools/offscreen/UserText.h"
@@ -19,6 +22,7 @@
 #include "framework/offscreen/Offscreen.h"
 #include "view/FluidView.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -27,7 +31,8 @@
 namespace {
 
 constexpr const char* kProgram = "aquabox-scene-replay";
-constexpr const char* kUsage = "usage: aquabox-scene-replay --frames N --input FILE --dump-state DIR";
+constexpr const char* kUsage =
+    "usage: aquabox-scene-replay --frames N --input FILE --dump-state DIR [--gl-digest FILE]";
 
 int Report(int status, const std::string& message)
 {
@@ -39,9 +44,11 @@ struct Options {
     std::uint64_t frames = 0;
     std::string input;
     std::string dumpDir;
+    std::string glDigest;
 };
 
-// Every option is required, each once; the message names what is wrong.
+// Every option but --gl-digest is required; each is given once, with a value that is not
+// empty. The message names what is wrong.
 bool ParseOptions(int argc, char** argv, Options& opt, std::string& message)
 {
     std::string frames;
@@ -53,7 +60,9 @@ bool ParseOptions(int argc, char** argv, Options& opt, std::string& message)
             value = &opt.input;
         else if (std::strcmp(argv[i], "--dump-state") == 0)
             value = &opt.dumpDir;
-        if (value == nullptr || i + 1 >= argc || !value->empty()) {
+        else if (std::strcmp(argv[i], "--gl-digest") == 0)
+            value = &opt.glDigest;
+        if (value == nullptr || i + 1 >= argc || !value->empty() || argv[i + 1][0] == '\0') {
             message = "unexpected argument " + Quoted(argv[i]) + "; " + kUsage;
             return false;
         }
@@ -99,6 +108,32 @@ void Deliver(const ScriptEvent& ev)
     }
 }
 
+std::uint64_t Fnv1a(std::uint64_t h, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        h = (h ^ bytes[i]) * 0x100000001b3u;
+    return h;
+}
+
+// The digest of the calls recorded since the last reset: names, then arguments, in order.
+std::uint64_t CallsDigest()
+{
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const glrec::Call& call : glrec::Calls()) {
+        h = Fnv1a(h, call.name, std::strlen(call.name) + 1);
+        for (int k = 0; k < call.argc; ++k) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &call.args[k], sizeof bits);
+            for (int b = 0; b < 8; ++b) {
+                const unsigned char byte = static_cast<unsigned char>(bits >> (8 * b));
+                h = Fnv1a(h, &byte, 1);
+            }
+        }
+    }
+    return h;
+}
+
 int WriteDump(const Options& opt)
 {
     std::string error;
@@ -106,7 +141,7 @@ int WriteDump(const Options& opt)
     return DumpState(view, opt.dumpDir, error) ? 0 : Report(1, error);
 }
 
-int Run(const Options& opt, const std::vector<ScriptEvent>& events)
+int Run(const Options& opt, const std::vector<ScriptEvent>& events, std::FILE* digest)
 {
     if (!offscreen::Start(700, 700))
         return Report(1, "the program did not start");
@@ -125,7 +160,10 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events)
         }
         if (offscreen::HasQuit() || !offscreen::RunFrame())
             break;
-        // The log of GL calls is not looked at: emptied every frame, it keeps its storage.
+        if (digest != nullptr)
+            std::fprintf(digest, "%llu %016llx\n", static_cast<unsigned long long>(frame),
+                         static_cast<unsigned long long>(CallsDigest()));
+        // Emptied every frame, the log keeps its storage.
         glrec::Reset();
     }
     if (!offscreen::HasQuit()) {
@@ -150,11 +188,20 @@ int main(int argc, char** argv)
         return Report(2, message);
     if (!ParseScript(text, events, message))
         return Report(2, PrintablePath(opt.input) + ":" + message);
+    if (!opt.glDigest.empty() && !CheckWritableFile(opt.glDigest, "digest", message))
+        return Report(2, message);
     if (!CheckFolder(opt.dumpDir, "state", message) || !CreateFolders({opt.dumpDir}, message))
         return Report(2, message);
+    std::FILE* digest = nullptr;
+    if (!opt.glDigest.empty() && (digest = std::fopen(opt.glDigest.c_str(), "w")) == nullptr)
+        return Report(1, "cannot write the digest " + QuotedPath(opt.glDigest));
+    int status = 1;
     try {
-        return Run(opt, events);
+        status = Run(opt, events, digest);
     } catch (const CException&) {
-        return Report(1, "the view has no device context to draw into");
+        status = Report(1, "the view has no device context to draw into");
     }
+    if (digest != nullptr && std::fclose(digest) != 0 && status == 0)
+        status = Report(1, "cannot write the digest " + QuotedPath(opt.glDigest));
+    return status;
 }
