@@ -94,6 +94,20 @@ TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
     EXPECT_EQ(english.err, "Failed to initialize OpenGL\n");
 }
 
+TEST_F(RunnerTest, AnUnknownInstructionSetCapIsRefusedBeforeAnyFrame)
+{
+    for (const char* value : {"AQUABOX_SIMD=sse3", "AQUABOX_SIMD=avx2x", "AQUABOX_SIMD=' scalar'"}) {
+        SCOPED_TRACE(value);
+        const RunResult r = Run({"--frames", "5", "--dump-state", Path("state")}, value);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind("aquabox-offscreen: AQUABOX_SIMD must be scalar, sse2 or avx2, not '", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+        EXPECT_FALSE(Exists("state"));
+    }
+    const RunResult r = Run({"--frames", "2", "--dump-state", Path("state")}, "AQUABOX_SIMD=SSE2");
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(RunnerTest, ReplaysAreByteIdenticalAndDumpsHoldEveryMember)
 {
     const std::string script = WriteScript("drag.txt",

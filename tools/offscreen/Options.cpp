@@ -75,6 +75,9 @@ const char kUsage[] =
     "Blank lines and lines starting with # are skipped. aquabox --record FILE writes\n"
     "a session played on the desktop in this form, to be replayed here.\n"
     "\n"
+    "Environment: AQUABOX_SIMD=scalar|sse2|avx2 caps the instruction set of the fast\n"
+    "stages (every level gives the same scene bit for bit).\n"
+    "\n"
     "Exit status: 0 after the run; 1 when the program fails or a result cannot be\n"
     "written; 2 for bad input, before anything is made; 130 or 143 when SIGINT or\n"
     "SIGTERM ends the run, which leaves no unfinished film.\n";

@@ -4,6 +4,9 @@
 //                     [--png FILE] [--png-every K DIR] [--video FILE [--fps N]]
 //   aquabox-offscreen --help | --version
 //
+// AQUABOX_SIMD=scalar|sse2|avx2 caps the instruction set of the fast stages, to compare
+// the levels: every level gives the same scene bit for bit.
+//
 // Exit status: 0 after the run; 1 when the program itself fails (no OpenGL context) or
 // what was asked for cannot be written (a picture when no frame ran); 2 for bad input,
 // reported before any frame runs and before anything is created or written; 130 and 143
@@ -24,15 +27,19 @@
 #include "framework/UserText.h"
 #include "framework/offscreen/Offscreen.h"
 #include "view/FluidView.h"
+#include "view/SimdLevel.h"
 #include "view/StateDump.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <strings.h>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr const char* kProgram = "aquabox-offscreen";
+constexpr const char* kSimdVariable = "AQUABOX_SIMD";
 
 constexpr int kFailed = 1;
 constexpr int kRefused = 2;
@@ -92,6 +99,24 @@ void Deliver(const ScriptEvent& ev)
         offscreen::SendCommand(ID_APP_EXIT);
         break;
     }
+}
+
+// The cap named by AQUABOX_SIMD, when it is set and not empty; false for a name it does not know.
+bool ReadSimdCap(SimdLevel& cap, std::string& message)
+{
+    const char* name = std::getenv(kSimdVariable);
+    if (name == nullptr || *name == '\0') {
+        cap = BestSimdLevel();
+        return true;
+    }
+    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2}) {
+        if (strcasecmp(name, SimdLevelName(level)) == 0) {
+            cap = level;
+            return true;
+        }
+    }
+    message = std::string(kSimdVariable) + " must be scalar, sse2 or avx2, not " + Quoted(name);
+    return false;
 }
 
 std::string FramePath(const std::string& dir, std::uint64_t frame)
@@ -181,6 +206,10 @@ int main(int argc, char** argv)
     }
 
     // Every check comes before anything is created.
+    SimdLevel cap;
+    if (!ReadSimdCap(cap, message))
+        return Report(kRefused, message);
+    CapSimdLevel(cap);
     std::vector<ScriptEvent> events;
     if (!opt.input.empty()) {
         std::string text;

@@ -1,0 +1,207 @@
+// aquabox-scene-replay: the frame cycle of Aquabox on scripted input, with OpenGL recorded
+// rather than drawn, and the scene state written after the last frame.
+//
+//   aquabox-scene-replay --frames N --input FILE --dump-state DIR [--gl-digest FILE]
+//
+// It runs the same application, view and stages as aquabox-offscreen, on the same virtual
+// clock and the same script of input, and writes the same dump; only the pixels are not
+// made. It needs no GL library, so it builds for any processor with a C++17 compiler (the
+// cross builds of scripts/determinism). --gl-digest writes one line per frame, the frame
+// number and a 64-bit FNV-1a digest of every GL and GLU call of the frame with the bits of
+// its arguments: the camera and the order of each polygon's points reach GL only, not the
+// scene members. Exit status: 0 after the run, 1 when the program fails or the dump cannot
+// be written, 2 for bad input.
+#include "framework/OutputPaths.h"
+#include "framework/Script.h"
+#include "framework/UserText.h"
+#include "view/StateDump.h"
+
+#include "GlRecorder.h"
+#include "app/FluidApp.h"
+#include "framework/Afx.h"
+#include "framework/offscreen/Offscreen.h"
+#include "view/FluidView.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kProgram = "aquabox-scene-replay";
+constexpr const char* kUsage =
+    "usage: aquabox-scene-replay --frames N --input FILE --dump-state DIR [--gl-digest FILE]";
+
+int Report(int status, const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+    return status;
+}
+
+struct Options {
+    std::uint64_t frames = 0;
+    std::string input;
+    std::string dumpDir;
+    std::string glDigest;
+};
+
+// Every option but --gl-digest is required; each is given once, with a value that is not
+// empty. The message names what is wrong.
+bool ParseOptions(int argc, char** argv, Options& opt, std::string& message)
+{
+    std::string frames;
+    for (int i = 1; i < argc; i += 2) {
+        std::string* value = nullptr;
+        if (std::strcmp(argv[i], "--frames") == 0)
+            value = &frames;
+        else if (std::strcmp(argv[i], "--input") == 0)
+            value = &opt.input;
+        else if (std::strcmp(argv[i], "--dump-state") == 0)
+            value = &opt.dumpDir;
+        else if (std::strcmp(argv[i], "--gl-digest") == 0)
+            value = &opt.glDigest;
+        if (value == nullptr || i + 1 >= argc || !value->empty() || argv[i + 1][0] == '\0') {
+            message = "unexpected argument " + Quoted(argv[i]) + "; " + kUsage;
+            return false;
+        }
+        *value = argv[i + 1];
+    }
+    if (frames.empty() || opt.input.empty() || opt.dumpDir.empty()) {
+        message = kUsage;
+        return false;
+    }
+    long long count = 0;
+    if (ReadDecimal(frames, 1, 100000000, count) != NumberReading::Ok) {
+        message = "--frames needs a whole number from 1 to 100000000, not " + Quoted(frames);
+        return false;
+    }
+    opt.frames = static_cast<std::uint64_t>(count);
+    return true;
+}
+
+void Deliver(const ScriptEvent& ev)
+{
+    switch (ev.action) {
+    case ScriptAction::Key:
+        offscreen::SetKeyDown(ev.a, ev.b != 0);
+        break;
+    case ScriptAction::LButtonDown:
+        offscreen::SendMouse(WM_LBUTTONDOWN, ev.a, ev.b);
+        break;
+    case ScriptAction::LButtonUp:
+        offscreen::SendMouse(WM_LBUTTONUP, ev.a, ev.b);
+        break;
+    case ScriptAction::MouseMove:
+        offscreen::SendMouse(WM_MOUSEMOVE, ev.a, ev.b);
+        break;
+    case ScriptAction::Size:
+        offscreen::ResizeView(ev.a, ev.b);
+        break;
+    case ScriptAction::CommandAbout:
+        offscreen::SendCommand(ID_APP_ABOUT);
+        break;
+    case ScriptAction::CommandExit:
+        offscreen::SendCommand(ID_APP_EXIT);
+        break;
+    }
+}
+
+std::uint64_t Fnv1a(std::uint64_t h, const void* data, std::size_t size)
+{
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+        h = (h ^ bytes[i]) * 0x100000001b3u;
+    return h;
+}
+
+// The digest of the calls recorded since the last reset: names, then arguments, in order.
+std::uint64_t CallsDigest()
+{
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const glrec::Call& call : glrec::Calls()) {
+        h = Fnv1a(h, call.name, std::strlen(call.name) + 1);
+        for (int k = 0; k < call.argc; ++k) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &call.args[k], sizeof bits);
+            for (int b = 0; b < 8; ++b) {
+                const unsigned char byte = static_cast<unsigned char>(bits >> (8 * b));
+                h = Fnv1a(h, &byte, 1);
+            }
+        }
+    }
+    return h;
+}
+
+int WriteDump(const Options& opt)
+{
+    std::string error;
+    const CFluidView& view = *static_cast<CFluidApp*>(AfxGetApp())->m_pView;
+    return DumpState(view, opt.dumpDir, error) ? 0 : Report(1, error);
+}
+
+int Run(const Options& opt, const std::vector<ScriptEvent>& events, std::FILE* digest)
+{
+    if (!offscreen::Start(700, 700))
+        return Report(1, "the program did not start");
+    std::size_t next = 0;
+    for (std::uint64_t frame = 1; frame <= opt.frames; ++frame) {
+        while (next < events.size() && events[next].frame == frame) {
+            const ScriptEvent& ev = events[next++];
+            // As in aquabox-offscreen: the scene the last frame left is written before the exit.
+            if (ev.action == ScriptAction::CommandExit) {
+                if (const int status = WriteDump(opt))
+                    return status;
+            }
+            Deliver(ev);
+            if (offscreen::HasQuit())
+                break;
+        }
+        if (offscreen::HasQuit() || !offscreen::RunFrame())
+            break;
+        if (digest != nullptr)
+            std::fprintf(digest, "%llu %016llx\n", static_cast<unsigned long long>(frame),
+                         static_cast<unsigned long long>(CallsDigest()));
+        // Emptied every frame, the log keeps its storage.
+        glrec::Reset();
+    }
+    if (!offscreen::HasQuit()) {
+        if (const int status = WriteDump(opt))
+            return status;
+    }
+    offscreen::Close();
+    return offscreen::ExitCode();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options opt;
+    std::string message;
+    if (!ParseOptions(argc, argv, opt, message))
+        return Report(2, message);
+    std::string text;
+    std::vector<ScriptEvent> events;
+    if (!ReadScriptFile(opt.input, text, message))
+        return Report(2, message);
+    if (!ParseScript(text, events, message))
+        return Report(2, PrintablePath(opt.input) + ":" + message);
+    if (!opt.glDigest.empty() && !CheckWritableFile(opt.glDigest, "digest", message))
+        return Report(2, message);
+    if (!CheckFolder(opt.dumpDir, "state", message) || !CreateFolders({opt.dumpDir}, message))
+        return Report(2, message);
+    std::FILE* digest = nullptr;
+    if (!opt.glDigest.empty() && (digest = std::fopen(opt.glDigest.c_str(), "w")) == nullptr)
+        return Report(1, "cannot write the digest " + QuotedPath(opt.glDigest));
+    int status = 1;
+    try {
+        status = Run(opt, events, digest);
+    } catch (const CException&) {
+        status = Report(1, "the view has no device context to draw into");
+    }
+    if (digest != nullptr && std::fclose(digest) != 0 && status == 0)
+        status = Report(1, "cannot write the digest " + QuotedPath(opt.glDigest));
+    return status;
+}
