@@ -2,10 +2,7 @@
 // its start, window, picture, keys, mouse, menu, about box, what the window manager does
 // to it, shut-down, and its failures without OpenGL, without a display or when the display
 // goes away. One case runs it on a bare server with no window manager.
-// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
-#include <gtest/gtest.h>
-
-#include "XSession.h"
+#include "DesktopFixture.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -18,148 +15,8 @@ using namespace desktop;
 
 namespace {
 
-const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
-
-// The liquid is blue; the walls are grey and add up where they overlap.
-bool IsBlue(const std::uint8_t* p)
-{
-    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
-}
-
-bool IsGrey(const std::uint8_t* p)
-{
-    const int lo = std::min({p[0], p[1], p[2]});
-    const int hi = std::max({p[0], p[1], p[2]});
-    return hi - lo < 10 && lo >= 12 && hi <= 200;
-}
-
-// A key held through XTest for the scope, released on every way out.
-class HeldKey {
-public:
-    HeldKey(Display* d, unsigned long keysym) : m_d(d), m_keysym(keysym) { KeyDown(d, keysym); }
-    ~HeldKey() { KeyUp(m_d, m_keysym); }
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-private:
-    Display* m_d;
-    unsigned long m_keysym;
-};
-
-// The program on an X server of the test's own.
-class DesktopSession : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (FindXvfb().empty())
-            GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
-    }
-
-    // Starts the program and waits for its window and a first picture with liquid in it.
-    void Launch(const XServer& server)
-    {
-        d = server.Dpy();
-        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server.Name());
-        ASSERT_TRUE(WaitFor([&] {
-            const auto w = TopLevels(d, "Aquabox");
-            if (w.size() == 1)
-                frame = w[0];
-            return w.size() == 1;
-        })) << app->Stderr();
-        ASSERT_TRUE(WaitFor([&] {
-            const auto c = LargestChild(d, frame);
-            if (c)
-                view = *c;
-            return c && View().Share(IsBlue) > 0.01;
-        })) << "no liquid in the picture; " << app->Stderr();
-    }
-
-    Picture View() { return Capture(d, RootRect(d, view)); }
-    // The band above the liquid: only the walls are there once the liquid has fallen.
-    Picture Top()
-    {
-        const Picture p = View();
-        return p.Crop(0, 0, p.width, p.height / 3);
-    }
-    Picture Bottom()
-    {
-        const Picture p = View();
-        return p.Crop(0, p.height / 2, p.width, p.height / 2);
-    }
-
-    // The liquid has fallen to the floor: the band above it stands still. The fall takes a
-    // few hundred frames, so a busy machine may need far longer than the usual wait.
-    void Settle()
-    {
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                const Picture a = Top();
-                Pause(150ms);
-                return Top() == a && View().Share(IsBlue) > 0.01;
-            },
-            90s))
-            << "the liquid does not settle";
-    }
-
-    // The picture changes at least `changes` times before the timeout.
-    template <typename Grab>
-    bool KeepsChanging(Grab grab, int changes)
-    {
-        Picture last = grab();
-        int seen = 0;
-        return WaitFor([&] {
-            Picture now = grab();
-            if (now != last)
-                ++seen;
-            last = std::move(now);
-            return seen >= changes;
-        });
-    }
-
-    // No frame is drawn for the duration: the part of the view below the menus and the
-    // about box, which draw over its top, stands still.
-    bool StandsStill(std::chrono::milliseconds duration)
-    {
-        const Picture first = Bottom();
-        const auto end = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < end) {
-            Pause(50ms);
-            if (Bottom() != first)
-                return false;
-        }
-        return true;
-    }
-
-    void PointerToView(int x, int y)
-    {
-        const Rect r = RootRect(d, view);
-        PointerTo(d, r.x + x, r.y + y);
-    }
-
-    // Opens a menu with Alt and its mnemonic, as a user does from the keyboard.
-    void OpenMenu(unsigned long mnemonic)
-    {
-        Focus(d, frame);
-        KeyDown(d, XK_Alt_L);
-        Tap(d, mnemonic);
-        KeyUp(d, XK_Alt_L);
-    }
-
-    void OpenAbout()
-    {
-        OpenMenu(XK_h);
-        Pause(200ms);
-        Tap(d, XK_a);
-    }
-
-    Display* d = nullptr;
-    std::unique_ptr<Process> app;
-    Window frame = 0;
-    Window view = 0;
-};
-
 // The program on the suite's X server with openbox, started afresh for each test.
-class DesktopTest : public DesktopSession {
+class DesktopTest : public DesktopFixture {
 protected:
     static void SetUpTestSuite() { s_server = new XServer(); }
     static void TearDownTestSuite()
@@ -170,7 +27,7 @@ protected:
 
     void SetUp() override
     {
-        DesktopSession::SetUp();
+        DesktopFixture::SetUp();
         if (IsSkipped())
             return;
         ASSERT_TRUE(s_server->Running()) << "Xvfb with openbox did not start (is openbox installed?)";
@@ -432,14 +289,11 @@ TEST_F(DesktopTest, SecondPressOfADoubleClickStartsNoDrag)
 
 TEST_F(DesktopTest, AboutBoxStopsTheAnimationUntilOk)
 {
-    OpenAbout();
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
     // S changes the surface in every frame that runs.
     const HeldKey s(d, XK_s);
     EXPECT_TRUE(StandsStill(800ms));
-    Focus(d, TopLevels(d, kAboutCaption).front());
-    Tap(d, XK_Return);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(CloseAbout());
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3));
 }
 
@@ -450,8 +304,7 @@ TEST_F(DesktopTest, AboutBoxIsCentredOverTheMainWindowModalAndFocused)
     XMoveWindow(d, frame, 200, 40);
     XSync(d, False);
     ASSERT_TRUE(WaitFor([&] { return RootRect(d, ManagerFrame(d, frame)).x == 200; }));
-    OpenAbout();
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
     const Window box = TopLevels(d, kAboutCaption).front();
     const Rect boxCentre = Centre(RootRect(d, ManagerFrame(d, box)));
     const Rect frameCentre = Centre(RootRect(d, ManagerFrame(d, frame)));
@@ -487,8 +340,7 @@ TEST_F(DesktopTest, AboutBoxEndsWithEnterEscOkOrItsCloseBox)
         [&](Window box) { RequestClose(d, box); },
     };
     for (std::size_t i = 0; i < endings.size(); ++i) {
-        OpenAbout();
-        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << "ending " << i;
+        ASSERT_NO_FATAL_FAILURE(OpenAbout()) << "ending " << i;
         endings[i](TopLevels(d, kAboutCaption).front());
         EXPECT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); })) << "ending " << i;
     }
@@ -526,16 +378,13 @@ TEST_F(DesktopTest, CloseRequestFromTheWindowManagerEndsWithStatusZero)
 }
 
 // Whatever is open, the program notices at once and says so.
-TEST_F(DesktopSession, LostDisplayIsOneLineAndStatusOne)
+TEST_F(DesktopFixture, LostDisplayIsOneLineAndStatusOne)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"nothing open", [] {}},
         {"a menu open", [&] { OpenMenu(XK_f); }},
         {"the about box open",
-         [&] {
-             OpenAbout();
-             ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
-         }},
+         [&] { OpenAbout(); }},
     };
     for (const auto& [name, open] : cases) {
         XServer server;
@@ -552,7 +401,7 @@ TEST_F(DesktopSession, LostDisplayIsOneLineAndStatusOne)
 }
 
 // The one case without a window manager: the window is mapped at once and never reparented.
-TEST_F(DesktopSession, StartsAndClosesOnABareServer)
+TEST_F(DesktopFixture, StartsAndClosesOnABareServer)
 {
     const XServer server({}, WindowManager::Bare);
     ASSERT_TRUE(server.Running());
