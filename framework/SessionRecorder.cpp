@@ -77,6 +77,8 @@ void SessionRecorder::Command(UINT id)
         Line("command about\n");
     else if (id == ID_APP_EXIT)
         Line("command exit\n");
+    else if (id == ID_FILE_RESET)
+        Line("command reset\n");
     else
         return;
     // The session may end inside the command.

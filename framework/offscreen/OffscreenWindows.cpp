@@ -6,8 +6,9 @@
 // change, menu commands, modal dialogs that are reported and closed with OK at once,
 // message boxes that print their text on stderr, the idle loop with a rising idle count,
 // and the quit at the end of the main window.
-// Leaves out: painting, focus, cursors, window positions and icons; the menu is only
-// remembered, its commands arrive through SendCommand.
+// Leaves out: painting, focus, cursors, window positions, icons, full screen and saving
+// pictures (reported as an event); the menu is only remembered, its commands arrive
+// through SendCommand, and accelerator keys are not read.
 #include "framework/Backend.h"
 #include "framework/offscreen/Offscreen.h"
 #include "framework/offscreen/OffscreenInternal.h"
@@ -98,9 +99,25 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
         SetClientSize(hWnd, cx, cy);
 }
 
-void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource*)
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource*,
+                                 const AfxAcceleratorResource*)
 {
     hFrame->menu = menu;
+}
+
+// There is no screen to fill: the view keeps the size the script gives it.
+void AfxBackendSetFullScreen(HWND, BOOL)
+{
+}
+
+BOOL AfxBackendIsFullScreen(HWND)
+{
+    return FALSE;
+}
+
+void AfxBackendSaveWindowPicture(HWND, LPCTSTR lpszFileName)
+{
+    offscreen::detail::ReportEvent("save picture", lpszFileName);
 }
 
 INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)

@@ -174,6 +174,7 @@ BOOL SwapBuffers(HDC hdc)
         glXGetCurrentDrawable() != hdc->window->canvas->GetXWindow())
         return FALSE;
     wxbackend::RecordFrame();
+    wxbackend::KeepPicture(hdc->window);
     return hdc->window->canvas->SwapBuffers() ? TRUE : FALSE;
 }
 
