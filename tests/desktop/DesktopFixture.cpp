@@ -1,5 +1,6 @@
 #include "DesktopFixture.h"
 
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <cstdlib>
@@ -18,6 +19,49 @@ bool IsGrey(const std::uint8_t* p)
     const int lo = std::min({p[0], p[1], p[2]});
     const int hi = std::max({p[0], p[1], p[2]});
     return hi - lo < 10 && lo >= 12 && hi <= 200;
+}
+
+void TapWith(Display* d, unsigned long modifier, unsigned long keysym)
+{
+    KeyDown(d, modifier);
+    Tap(d, keysym);
+    KeyUp(d, modifier);
+}
+
+OtherClient::OtherClient(Display* d, const Rect& r, const char* name)
+    : m_d(d),
+      m_window(XCreateSimpleWindow(d, DefaultRootWindow(d), r.x, r.y, static_cast<unsigned>(r.width),
+                                   static_cast<unsigned>(r.height), 0, 0, WhitePixel(d, DefaultScreen(d)))),
+      m_name(name)
+{
+    // The place is the user's: the window manager keeps it.
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = r.x;
+    hints.y = r.y;
+    hints.width = r.width;
+    hints.height = r.height;
+    XSetWMNormalHints(d, m_window, &hints);
+    XStoreName(d, m_window, name);
+    XMapWindow(d, m_window);
+    XSync(d, False);
+}
+
+OtherClient::~OtherClient()
+{
+    XDestroyWindow(m_d, m_window);
+    XSync(m_d, False);
+}
+
+bool OtherClient::Shown() const
+{
+    return WaitFor([&] { return TopLevels(m_d, m_name).size() == 1; });
+}
+
+void OtherClient::MoveTo(int x, int y)
+{
+    XMoveWindow(m_d, ManagerFrame(m_d, m_window), x, y);
+    XSync(m_d, False);
 }
 
 void DesktopFixture::SetUp()

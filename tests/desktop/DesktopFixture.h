@@ -34,6 +34,30 @@ private:
     unsigned long m_keysym;
 };
 
+// A key tapped with a modifier held (Control, Alt).
+void TapWith(Display* d, unsigned long modifier, unsigned long keysym);
+
+// A window of another program: a plain X client of the test's own at a place of its
+// choosing, managed by the window manager like any other; gone with the object.
+class OtherClient {
+public:
+    OtherClient(Display* d, const Rect& r, const char* name = "other");
+    ~OtherClient();
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    Window Id() const { return m_window; }
+    // Waits until the window manager shows it.
+    bool Shown() const;
+    // Moves its outer frame's top left corner to the root position.
+    void MoveTo(int x, int y);
+
+private:
+    Display* m_d;
+    Window m_window;
+    std::string m_name;
+};
+
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 class DesktopFixture : public ::testing::Test {

@@ -370,6 +370,107 @@ TEST_F(DesktopTest, FileExitEndsWithStatusZero)
     EXPECT_EQ(app->Stderr(), "") << "no toolkit assertion or warning in a whole run";
 }
 
+TEST_F(DesktopTest, CtrlQEndsWithStatusZero)
+{
+    Focus(d, frame);
+    TapWith(d, XK_Control_L, XK_q);
+    EXPECT_EQ(app->WaitExit(), 0) << app->Stderr();
+    EXPECT_EQ(app->Stderr(), "");
+}
+
+// Keys held while another program's window is active are that program's.
+TEST_F(DesktopTest, KeysActOnlyWhileTheProgramIsActive)
+{
+    Settle();
+    const Rect screen = RootRect(d, DefaultRootWindow(d));
+    const OtherClient other(d, {screen.width - 90, screen.height - 90, 60, 60});
+    ASSERT_TRUE(other.Shown());
+    WmActivate(d, other.Id());
+    ASSERT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == other.Id(); }));
+    const Picture before = Top();
+    {
+        const HeldKey left(d, XK_Left);
+        Pause(1s);
+        EXPECT_EQ(Top(), before) << "the view turned for a key meant for another window";
+    }
+    WmActivate(d, frame);
+    ASSERT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == frame; }));
+    const HeldKey left(d, XK_Left);
+    EXPECT_TRUE(KeepsChanging([&] { return Top(); }, 3)) << "the key acts again once the program is active";
+}
+
+// Without a compositor a window moved across the view, or a menu closing, leaves the
+// view to paint that part again: while no frame runs it shows its last picture.
+TEST_F(DesktopTest, ThePictureStaysWhileFramesAreStopped)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> stop;
+        std::function<void()> go;
+    };
+    const Case cases[] = {
+        {"the about box, opened from the menu over the view", [&] { OpenAbout(); }, [&] { CloseAbout(); }},
+        {"a pause", [&] { Focus(d, frame); Tap(d, XK_space); }, [&] { Focus(d, frame); Tap(d, XK_space); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settle();
+        const Picture before = Top();
+        c.stop();
+        Pause(300ms);
+        const Rect v = RootRect(d, view);
+        {
+            // Across the band above the liquid, which the about box leaves free.
+            OtherClient other(d, {0, v.y + 10, 200, v.height / 4});
+            ASSERT_TRUE(other.Shown());
+            for (int x = v.x - 100; x < v.x + v.width; x += 60) {
+                other.MoveTo(x, v.y + 10);
+                Pause(40ms);
+            }
+        }
+        Pause(300ms);
+        EXPECT_LT(Top().DifferentShare(before), 0.001) << "the view does not show its picture again";
+        {
+            const HeldKey s(d, XK_s);
+            EXPECT_TRUE(StandsStill(500ms)) << "no frame runs";
+        }
+        c.go();
+        const HeldKey s(d, XK_s);
+        EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
+    }
+    EXPECT_EQ(app->Stderr(), "");
+}
+
+// F11 fills the screen with the frame, without its title or borders; Esc gives the frame
+// its old place and size back. The picture follows.
+TEST_F(DesktopTest, F11FillsTheScreenAndEscLeavesIt)
+{
+    const Rect screen = RootRect(d, DefaultRootWindow(d));
+    const Rect outer = RootRect(d, ManagerFrame(d, frame));
+    Focus(d, frame);
+    Tap(d, XK_F11);
+    ASSERT_TRUE(WaitFor([&] {
+        const Rect f = RootRect(d, frame);
+        return HasNetWmState(d, frame, "_NET_WM_STATE_FULLSCREEN") && f.width == screen.width &&
+               f.height == screen.height;
+    })) << "not full screen";
+    ASSERT_TRUE(WaitFor([&] { return RootRect(d, view).width > screen.width - 10; }));
+    Settle();
+    EXPECT_GT(View().Share(IsBlue), 0.01);
+    Focus(d, frame);
+    Tap(d, XK_Escape);
+    ASSERT_TRUE(WaitFor([&] {
+        const Rect back = RootRect(d, ManagerFrame(d, frame));
+        return !HasNetWmState(d, frame, "_NET_WM_STATE_FULLSCREEN") && back.width == outer.width &&
+               back.height == outer.height;
+    })) << "the frame's size does not come back";
+    Focus(d, frame);
+    Tap(d, XK_Escape);
+    Pause(300ms);
+    EXPECT_FALSE(HasNetWmState(d, frame, "_NET_WM_STATE_FULLSCREEN")) << "Esc only leaves full screen";
+    EXPECT_EQ(app->Stderr(), "");
+}
+
 TEST_F(DesktopTest, CloseRequestFromTheWindowManagerEndsWithStatusZero)
 {
     WmClose(d, frame);
