@@ -299,7 +299,12 @@ namespace {
 // the panels), where the window manager opens it.
 wxSize FitWorkArea(wxSize size)
 {
-    const wxRect area = wxDisplay().GetClientArea();
+    const wxDisplay display;
+    wxRect area = display.GetClientArea();
+    // At a scale above 1 the toolkit counts the manager's frame, which is whole device
+    // pixels, in its units rounded down: a unit less keeps the whole within the area.
+    if (display.GetScaleFactor() > 1.0)
+        area.SetSize(area.GetSize() - wxSize(1, 1));
     if (area.width > 0 && size.x > area.width)
         size.x = area.width;
     if (area.height > 0 && size.y > area.height)

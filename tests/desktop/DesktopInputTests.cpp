@@ -145,6 +145,20 @@ TEST_P(ScreenScaleTest, PictureFillsTheViewAndDragsGoByDevicePixels)
     EXPECT_NEAR(shift, expected, expected * 0.25);
 }
 
+// At scale 2 the 700 units of the first window would be 1400 pixels, more than the screen
+// is high: the window opens within the screen's work area.
+TEST_F(InputTest, TheFirstWindowFitsTheWorkArea)
+{
+    ASSERT_NO_FATAL_FAILURE(Serve("1600x1200x24"));
+    ASSERT_NO_FATAL_FAILURE(Launch({{"GDK_SCALE", "2"}}));
+    const Rect outer = RootRect(d, ManagerFrame(d, frame));
+    EXPECT_GE(outer.y, 0);
+    EXPECT_LE(outer.y + outer.height, 1200) << outer.y << " " << outer.height;
+    EXPECT_GT(outer.height, 1000) << "as high as the screen allows";
+    EXPECT_LE(outer.x + outer.width, 1600);
+    EXPECT_EQ(app->Stderr(), "");
+}
+
 // The size of the view's window in the toolkit's units stays; its pixels, and the picture
 // drawn over them, follow the scale.
 TEST_F(InputTest, PictureFollowsAChangeOfScaleWhileRunning)

@@ -7,7 +7,12 @@
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
+#include <png.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -476,6 +481,117 @@ TEST_F(DesktopTest, CloseRequestFromTheWindowManagerEndsWithStatusZero)
     WmClose(d, frame);
     EXPECT_EQ(app->WaitExit(), 0) << app->Stderr();
     EXPECT_TRUE(TopLevels(d, "Aquabox").empty());
+}
+
+// A PNG file's pixels, rows top down; empty where it cannot be read.
+Picture LoadPng(const std::string& path)
+{
+    Picture p;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return p;
+    image.format = PNG_FORMAT_RGB;
+    p.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr)) {
+        p.width = static_cast<int>(image.width);
+        p.height = static_cast<int>(image.height);
+    } else {
+        p.rgb.clear();
+    }
+    return p;
+}
+
+// The home of a test user: its pictures folder named in its XDG user directories.
+class TestHome {
+public:
+    explicit TestHome(const std::string& pictures)
+    {
+        char name[] = "/tmp/aquabox-home-XXXXXX";
+        m_path = mkdtemp(name) != nullptr ? name : "";
+        mkdir((m_path + "/.config").c_str(), 0700);
+        std::ofstream(m_path + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << pictures << "\"\n";
+    }
+    ~TestHome() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+    const std::string& Path() const { return m_path; }
+    // The environment of a session without a settings service, as the tests run it.
+    Environment Env() const
+    {
+        return {{"HOME", m_path}, {"XDG_CONFIG_HOME", m_path + "/.config"}, {"GSETTINGS_BACKEND", "memory"}};
+    }
+
+private:
+    std::string m_path;
+};
+
+// The file dialog or message box the frame owns, once it is shown.
+Window OwnedWindow(Display* d, Window owner)
+{
+    Window found = 0;
+    WaitFor([&] {
+        for (Window w : AllTopLevels(d)) {
+            if (TransientFor(d, w) == owner)
+                found = w;
+        }
+        return found != 0;
+    });
+    return found;
+}
+
+// Ctrl+S proposes the name in the user's pictures folder; Enter saves the picture the view
+// showed, as it showed it. Where the file cannot be written, a message box says so and the
+// program runs on.
+TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
+{
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    {
+        const TestHome home("$HOME/Bilder");
+        mkdir((home.Path() + "/Bilder").c_str(), 0700);
+        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, home.Env()));
+        Settle();
+        Focus(d, frame);
+        Tap(d, XK_space); // paused: the picture stays the one taken below
+        Pause(300ms);
+        const Picture shown = View();
+        TapWith(d, XK_Control_L, XK_s);
+        const Window dialog = OwnedWindow(d, frame);
+        ASSERT_NE(dialog, 0u) << "no file dialog";
+        Pause(500ms);
+        Tap(d, XK_Return);
+        const std::string saved = home.Path() + "/Bilder/Aquabox.png";
+        ASSERT_TRUE(WaitFor([&] { return LoadPng(saved).width > 0; })) << "nothing saved at " << saved;
+        const Picture picture = LoadPng(saved);
+        ASSERT_EQ(picture.width, shown.width);
+        ASSERT_EQ(picture.height, shown.height);
+        EXPECT_LT(picture.DifferentShare(shown), 0.001) << "the file holds another picture";
+        WmClose(d, frame);
+        EXPECT_EQ(app->WaitExit(), 0);
+        EXPECT_EQ(app->Stderr(), "");
+    }
+    {
+        // A folder where no file can be made.
+        const TestHome home("/proc");
+        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, home.Env()));
+        Focus(d, frame);
+        TapWith(d, XK_Control_L, XK_s);
+        ASSERT_NE(OwnedWindow(d, frame), 0u) << "no file dialog";
+        Pause(500ms);
+        Tap(d, XK_Return);
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 2; })) << "no message box";
+        Pause(300ms);
+        Window box = 0;
+        for (Window w : TopLevels(d, "Aquabox")) {
+            if (w != frame)
+                box = w;
+        }
+        Focus(d, box);
+        Tap(d, XK_Return);
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; }));
+        EXPECT_FALSE(app->Exited());
+        const HeldKey s(d, XK_s);
+        EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
+    }
 }
 
 // Whatever is open, the program notices at once and says so.

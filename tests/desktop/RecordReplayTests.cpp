@@ -183,6 +183,42 @@ TEST_F(RecordReplay, ADesktopSessionReplaysOffscreenToTheSameState)
     ExpectSameDumpOffscreen(r);
 }
 
+// A pause changes nothing in the recording: frames are numbered by those that run, and
+// keys held while paused are seen by none. A reset is recorded and replayed as one.
+TEST_F(RecordReplay, PausesAndResetsReplayOffscreenToTheSameState)
+{
+    Focus(d, frame);
+    KeyDown(d, XK_Left);
+    Pause(300ms);
+    KeyUp(d, XK_Left);
+    Tap(d, XK_space);
+    Pause(200ms);
+    {
+        const HeldKey s(d, XK_s);
+        Pause(300ms);
+    }
+    Tap(d, XK_space);
+    Pause(300ms);
+    KeyDown(d, XK_Right);
+    Pause(200ms);
+    TapWith(d, XK_Control_L, XK_r);
+    Pause(200ms);
+    KeyUp(d, XK_Right);
+    Pause(300ms);
+    TapWith(d, XK_Control_L, XK_r);
+    {
+        const HeldKey w(d, XK_w);
+        Pause(300ms);
+    }
+    Pause(300ms);
+
+    const Recording r = Close();
+    EXPECT_EQ(r.kinds.count("key S down"), 0u) << "a key held while paused is seen\n" << ReadFile(recording);
+    EXPECT_EQ(r.kinds.count("command reset") != 0 ? r.kinds.at("command reset") : 0, 2) << ReadFile(recording);
+    EXPECT_GE(r.kinds.count("key W down"), 1u);
+    ExpectSameDumpOffscreen(r);
+}
+
 // Runs the program with the arguments; its exit status, stdout and stderr.
 struct Outcome {
     int status = -1;
