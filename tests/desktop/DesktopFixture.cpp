@@ -137,11 +137,15 @@ bool DesktopFixture::KeepsChanging(const std::function<Picture()>& grab, int cha
 
 bool DesktopFixture::StandsStill(std::chrono::milliseconds duration)
 {
-    const Picture first = Bottom();
+    const auto lowest = [&] {
+        const Picture p = View();
+        return p.Crop(0, p.height * 2 / 3, p.width, p.height - p.height * 2 / 3);
+    };
+    const Picture first = lowest();
     const auto end = std::chrono::steady_clock::now() + duration;
     while (std::chrono::steady_clock::now() < end) {
         Pause(50ms);
-        if (Bottom() != first)
+        if (lowest() != first)
             return false;
     }
     return true;

@@ -82,8 +82,8 @@ protected:
     // The picture grab() gives changes at least `changes` times before the timeout.
     bool KeepsChanging(const std::function<Picture()>& grab, int changes);
 
-    // No frame is drawn for the duration: the part of the view below the menus and the
-    // about box, which draw over its top, stands still.
+    // No frame is drawn for the duration: the lowest third of the view, below the menus
+    // and the about box (centred over the frame), stands still.
     bool StandsStill(std::chrono::milliseconds duration);
 
     void PointerToView(int x, int y);

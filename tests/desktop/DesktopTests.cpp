@@ -357,7 +357,8 @@ TEST_F(DesktopTest, OpenMenuStopsTheAnimation)
     OpenMenu(XK_f);
     Pause(300ms);
     {
-        const HeldKey s(d, XK_s);
+        // W, which is no mnemonic of the File menu, changes the surface in every frame.
+        const HeldKey w(d, XK_w);
         EXPECT_TRUE(StandsStill(800ms));
     }
     Tap(d, XK_Escape);
