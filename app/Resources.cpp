@@ -55,6 +55,7 @@ const AfxDialogResource kDialogs[] = {
 const AfxStringResource kStrings[] = {
     {IDR_MAINFRAME, "Aquabox"},
     {AFX_IDS_APP_TITLE, "Aquabox"},
+    {AFX_IDP_FAILED_TO_SAVE_PICTURE, "画像を保存できませんでした: "},
 };
 
 // The sixteen standard colours.
@@ -141,7 +142,7 @@ const AfxVersionResource kVersion = {
 };
 
 const AfxResourceTable kResources = {
-    kMenus, 1, kDialogs, 1, kStrings, 2, kIcons, 1, &kVersion, kAccelerators, 1,
+    kMenus, 1, kDialogs, 1, kStrings, 3, kIcons, 1, &kVersion, kAccelerators, 1,
 };
 
 } // namespace

@@ -5,7 +5,8 @@
 // window and presented whenever it is exposed, so that a menu, a dialog or another window
 // moved across it leaves no trace while no frame runs; and the picture saved as PNG
 // through the desktop's file dialog, proposed in the user's pictures folder (the XDG one,
-// else home), with a message box when it cannot be written.
+// else home), with a message box (string AFX_IDP_FAILED_TO_SAVE_PICTURE and the path)
+// when it cannot be written.
 // Leaves out: pictures of windows without a GL canvas, and any format but PNG.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
@@ -150,7 +151,7 @@ void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
         saved = image.SaveFile(path, wxBITMAP_TYPE_PNG);
     }
     if (!saved) {
-        const wxString text = wxString::FromUTF8("画像を保存できませんでした: ") + path;
+        const wxString text = wxbackend::FromUtf8(AfxLoadString(AFX_IDP_FAILED_TO_SAVE_PICTURE)) + path;
         AfxMessageBox(text.utf8_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <iterator>
 #include <vector>
 
 // Counts the program's own heap allocations (the GL driver's are its business).
@@ -81,7 +82,7 @@ TEST_F(FrameCycleTest, StartUpCreatesFrameAndViewBeforeAnyTick)
         const char* text; // null: a separator
         UINT id;
     };
-    const std::vector<Item> expected = {
+    const Item expected[] = {
         {"ﾌｧｲﾙ(&F)", "画像の保存(&S)...", ID_FILE_SAVE_PICTURE},
         {"ﾌｧｲﾙ(&F)", "ﾘｾｯﾄ(&R)", ID_FILE_RESET},
         {"ﾌｧｲﾙ(&F)", nullptr, 0},
@@ -90,17 +91,16 @@ TEST_F(FrameCycleTest, StartUpCreatesFrameAndViewBeforeAnyTick)
         {"表示(&V)", "全画面表示(&U)", ID_VIEW_FULL_SCREEN},
         {"ﾍﾙﾌﾟ(&H)", "Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
     };
-    std::vector<Item> items;
+    std::size_t n = 0;
     for (std::size_t p = 0; p < menu->count; ++p) {
-        for (std::size_t i = 0; i < menu->popups[p].count; ++i)
-            items.push_back({menu->popups[p].text, menu->popups[p].items[i].text, menu->popups[p].items[i].id});
+        for (std::size_t i = 0; i < menu->popups[p].count; ++i, ++n) {
+            ASSERT_LT(n, std::size(expected));
+            EXPECT_STREQ(menu->popups[p].text, expected[n].popup) << n;
+            EXPECT_STREQ(menu->popups[p].items[i].text, expected[n].text) << n;
+            EXPECT_EQ(menu->popups[p].items[i].id, expected[n].id) << n;
+        }
     }
-    ASSERT_EQ(items.size(), expected.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        EXPECT_STREQ(items[i].popup, expected[i].popup) << i;
-        EXPECT_STREQ(items[i].text, expected[i].text) << i;
-        EXPECT_EQ(items[i].id, expected[i].id) << i;
-    }
+    EXPECT_EQ(n, std::size(expected));
     EXPECT_STREQ(theApp.m_pszRegistryKey, "Local AppWizard-Generated Applications");
     EXPECT_EQ(View().m_glInitPending, 1);
     EXPECT_EQ(View().m_hglrc, nullptr);
