@@ -323,6 +323,33 @@ TEST_F(DesktopTest, AboutBoxIsCentredOverTheMainWindowModalAndFocused)
     EXPECT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
 }
 
+// What the about box asks of the window manager: moved and closed, never minimised or
+// maximised, and no buttons for either. (Openbox draws its buttons whatever a window asks;
+// metacity and others follow the request.)
+TEST_F(DesktopTest, AboutBoxAsksForNoMinimiseOrMaximise)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
+    const Window box = AboutBox();
+    const Atom hintsAtom = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(d, box, hintsAtom, 0, 5, False, hintsAtom, &type, &format, &count, &after, &data),
+              Success);
+    ASSERT_NE(data, nullptr) << "no window manager hints";
+    std::vector<long> hints(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+    XFree(data);
+    ASSERT_GE(hints.size(), 3u);
+    constexpr long kFunctions = 1, kDecorations = 2, kAll = 1, kMinimize = 8, kMaximize = 16;
+    constexpr long kMinimizeButton = 32, kMaximizeButton = 64;
+    ASSERT_EQ(hints[0] & (kFunctions | kDecorations), kFunctions | kDecorations);
+    EXPECT_EQ(hints[1] & (kAll | kMinimize | kMaximize), 0) << "functions " << hints[1];
+    EXPECT_EQ(hints[2] & (kAll | kMinimizeButton | kMaximizeButton), 0) << "decorations " << hints[2];
+    CloseAbout();
+}
+
 // Every way out of the about box: Enter, Esc, a click on OK, the close box.
 TEST_F(DesktopTest, AboutBoxEndsWithEnterEscOkOrItsCloseBox)
 {
