@@ -9,6 +9,7 @@
 
 BEGIN_MESSAGE_MAP(CFluidApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_VIEW_PAUSE, OnViewPause)
 END_MESSAGE_MAP()
 
 CFluidApp theApp;
@@ -42,10 +43,11 @@ BOOL CFluidApp::InitInstance()
 }
 
 // Every idle call ticks the view, and asks for more idle time so that ticks run back to back.
+// Paused, the program waits for the next message instead.
 BOOL CFluidApp::OnIdle(LONG lCount)
 {
     const BOOL more = CWinApp::OnIdle(lCount);
-    if (m_pView == nullptr)
+    if (m_pView == nullptr || m_paused)
         return more;
     m_pView->Tick();
     return TRUE;
@@ -55,4 +57,9 @@ void CFluidApp::OnAppAbout()
 {
     CAboutDialog aboutDlg;
     aboutDlg.DoModal();
+}
+
+void CFluidApp::OnViewPause()
+{
+    m_paused = !m_paused;
 }

@@ -14,9 +14,12 @@ public:
     BOOL OnIdle(LONG lCount) override;
 
     afx_msg void OnAppAbout();
+    afx_msg void OnViewPause();
 
     // The view to tick; set by the view as its window is created.
     CFluidView* m_pView = nullptr;
+    // No frames run while paused; the picture stays on screen.
+    bool m_paused = false;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,10 +1,16 @@
 #include "app/MainFrame.h"
 
+#include "app/ResourceIds.h"
+
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_SETFOCUS()
+    ON_COMMAND(ID_FILE_SAVE_PICTURE, OnFileSavePicture)
+    ON_COMMAND(ID_FILE_RESET, OnFileReset)
+    ON_COMMAND(ID_VIEW_FULL_SCREEN, OnViewFullScreen)
+    ON_COMMAND(ID_VIEW_LEAVE_FULL_SCREEN, OnViewLeaveFullScreen)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame() = default;
@@ -44,4 +50,25 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (m_wndView.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMainFrame::OnFileSavePicture()
+{
+    AfxSaveWindowPicture(&m_wndView, "Aquabox.png");
+}
+
+void CMainFrame::OnFileReset()
+{
+    m_wndView.Reset();
+}
+
+void CMainFrame::OnViewFullScreen()
+{
+    AfxSetFullScreen(this, !AfxIsFullScreen(this));
+}
+
+void CMainFrame::OnViewLeaveFullScreen()
+{
+    if (AfxIsFullScreen(this))
+        AfxSetFullScreen(this, FALSE);
 }

@@ -18,5 +18,9 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnFileSavePicture();
+    afx_msg void OnFileReset();
+    afx_msg void OnViewFullScreen();
+    afx_msg void OnViewLeaveFullScreen();
     DECLARE_MESSAGE_MAP()
 };

@@ -3,21 +3,42 @@
 #include "app/ResourceIds.h"
 #include "framework/Afx.h"
 #include "framework/Resources.h"
+#include "framework/System.h"
 
 namespace {
 
 const AfxMenuItem kFileItems[] = {
+    {"画像の保存(&S)...", ID_FILE_SAVE_PICTURE},
+    {"ﾘｾｯﾄ(&R)", ID_FILE_RESET},
+    {nullptr, 0},
     {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT},
+};
+const AfxMenuItem kViewItems[] = {
+    {"一時停止(&P)", ID_VIEW_PAUSE},
+    {"全画面表示(&U)", ID_VIEW_FULL_SCREEN},
 };
 const AfxMenuItem kHelpItems[] = {
     {"Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
 };
 const AfxMenuPopup kMainMenuPopups[] = {
-    {"ﾌｧｲﾙ(&F)", kFileItems, 1},
+    {"ﾌｧｲﾙ(&F)", kFileItems, 4},
+    {"表示(&V)", kViewItems, 2},
     {"ﾍﾙﾌﾟ(&H)", kHelpItems, 1},
 };
 const AfxMenuResource kMenus[] = {
-    {IDR_MAINFRAME, kMainMenuPopups, 2},
+    {IDR_MAINFRAME, kMainMenuPopups, 3},
+};
+
+const AfxAccelerator kMainAccelerators[] = {
+    {FVIRTKEY | FCONTROL, 'S', ID_FILE_SAVE_PICTURE},
+    {FVIRTKEY | FCONTROL, 'R', ID_FILE_RESET},
+    {FVIRTKEY | FCONTROL, 'Q', ID_APP_EXIT},
+    {FVIRTKEY, VK_SPACE, ID_VIEW_PAUSE},
+    {FVIRTKEY, VK_F11, ID_VIEW_FULL_SCREEN},
+    {FVIRTKEY, VK_ESCAPE, ID_VIEW_LEAVE_FULL_SCREEN},
+};
+const AfxAcceleratorResource kAccelerators[] = {
+    {IDR_MAINFRAME, kMainAccelerators, 6},
 };
 
 const AfxDialogControl kAboutControls[] = {
@@ -34,6 +55,7 @@ const AfxDialogResource kDialogs[] = {
 const AfxStringResource kStrings[] = {
     {IDR_MAINFRAME, "Aquabox"},
     {AFX_IDS_APP_TITLE, "Aquabox"},
+    {AFX_IDP_FAILED_TO_SAVE_PICTURE, "画像を保存できませんでした: "},
 };
 
 // The sixteen standard colours.
@@ -120,7 +142,7 @@ const AfxVersionResource kVersion = {
 };
 
 const AfxResourceTable kResources = {
-    kMenus, 1, kDialogs, 1, kStrings, 2, kIcons, 1, &kVersion,
+    kMenus, 1, kDialogs, 1, kStrings, 3, kIcons, 1, &kVersion, kAccelerators, 1,
 };
 
 } // namespace

@@ -287,6 +287,15 @@ inline HBRUSH AfxBrushFromColor(int colorIndexPlusOne)
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 
+// ---- Desktop services of the main frame and the view ----------------------------------
+
+// The frame over the whole screen without its borders and title, or back as it was.
+void AfxSetFullScreen(CWnd* pFrame, BOOL bFullScreen);
+BOOL AfxIsFullScreen(CWnd* pFrame);
+// Asks the user where to save the window's last presented picture, proposing the name in
+// the user's pictures folder, and writes it there as PNG; a failure is told in a message box.
+void AfxSaveWindowPicture(CWnd* pWnd, LPCTSTR lpszFileName);
+
 class CException {
 public:
     virtual ~CException() = default;

@@ -122,6 +122,10 @@ constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT AFX_IDS_APP_TITLE = 57344;
+// The message of a picture that could not be saved; the file's path follows it.
+constexpr UINT AFX_IDP_FAILED_TO_SAVE_PICTURE = 0xF130;
+// The scene from its start again: a command of the session recording, beside about and exit.
+constexpr UINT ID_FILE_RESET = 32771;
 
 // Messages.
 constexpr UINT WM_CREATE = 0x0001;

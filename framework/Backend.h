@@ -1,6 +1,6 @@
 // The contract between the backend-neutral framework code (framework/*.cpp) and a
 // backend. Each backend implements every function declared here, together with the
-// system and drawing services of System.h and Gdi.h (all but crt::rand). Application
+// system and drawing services of System.h and Gdi.h (all but crt::rand and crt::srand). Application
 // code never includes this header.
 #pragma once
 
@@ -20,8 +20,14 @@ void AfxBackendGetClientRect(HWND hWnd, RECT* lpRect);
 // Places a child window in its parent's client area (client coordinates of the parent).
 void AfxBackendMoveWindow(HWND hWnd, const RECT& rect);
 
-// Gives a frame its menu and icon; menu commands arrive at the frame as WM_COMMAND.
-void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon);
+// Gives a frame its menu, icon and accelerator keys; menu commands and accelerators arrive
+// at the frame as WM_COMMAND. A menu item shows the key of its command.
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
+                                 const AfxAcceleratorResource* accelerators);
+void AfxBackendSetFullScreen(HWND hFrame, BOOL bFullScreen);
+BOOL AfxBackendIsFullScreen(HWND hFrame);
+// See AfxSaveWindowPicture.
+void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName);
 
 // Runs the dialog of the template modally and returns the id of the button that ended it.
 INT_PTR AfxBackendDoModal(CDialog* pDialog, const AfxDialogResource& tmpl);

@@ -49,6 +49,12 @@ const AfxIconResource* AfxFindIcon(UINT id)
     return FindById(t.icons, t.iconCount, id);
 }
 
+const AfxAcceleratorResource* AfxFindAccelerators(UINT id)
+{
+    const AfxResourceTable& t = AfxGetResourceTable();
+    return FindById(t.accelerators, t.acceleratorCount, id);
+}
+
 LPCTSTR AfxLoadString(UINT id)
 {
     const AfxResourceTable& t = AfxGetResourceTable();
@@ -99,4 +105,9 @@ int crt::rand()
 {
     g_randState = g_randState * 214013u + 2531011u;
     return static_cast<int>((g_randState >> 16) & 0x7FFFu);
+}
+
+void crt::srand(unsigned seed)
+{
+    g_randState = seed;
 }

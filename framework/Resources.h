@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+// A separator has no text and id 0.
 struct AfxMenuItem {
     LPCTSTR text; // with & before the mnemonic
     UINT id;
@@ -22,6 +23,25 @@ struct AfxMenuPopup {
 struct AfxMenuResource {
     UINT id;
     const AfxMenuPopup* popups;
+    std::size_t count;
+};
+
+// Accelerator flags: the key is a virtual key, with these modifiers.
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+
+struct AfxAccelerator {
+    BYTE fVirt;
+    WORD key; // a virtual key
+    UINT cmd;
+};
+
+// Keys that send a frame's commands; a menu item of the same command shows its key.
+struct AfxAcceleratorResource {
+    UINT id;
+    const AfxAccelerator* entries;
     std::size_t count;
 };
 
@@ -96,6 +116,8 @@ struct AfxResourceTable {
     const AfxIconResource* icons;
     std::size_t iconCount;
     const AfxVersionResource* version;
+    const AfxAcceleratorResource* accelerators;
+    std::size_t acceleratorCount;
 };
 
 // Defined by the application.
@@ -104,5 +126,6 @@ const AfxResourceTable& AfxGetResourceTable();
 const AfxMenuResource* AfxFindMenu(UINT id);
 const AfxDialogResource* AfxFindDialog(UINT id);
 const AfxIconResource* AfxFindIcon(UINT id);
+const AfxAcceleratorResource* AfxFindAccelerators(UINT id);
 // The string of the id, or null.
 LPCTSTR AfxLoadString(UINT id);

@@ -116,9 +116,11 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
         return "";
     }
     if (what == "command") {
-        if (w.size() != 3 || (w[2] != "about" && w[2] != "exit"))
-            return "expected: <frame> command about|exit";
-        ev.action = w[2] == "about" ? ScriptAction::CommandAbout : ScriptAction::CommandExit;
+        if (w.size() != 3 || (w[2] != "about" && w[2] != "exit" && w[2] != "reset"))
+            return "expected: <frame> command about|exit|reset";
+        ev.action = w[2] == "about" ? ScriptAction::CommandAbout
+                  : w[2] == "exit"  ? ScriptAction::CommandExit
+                                    : ScriptAction::CommandReset;
         ev.a = ev.b = 0;
         return "";
     }

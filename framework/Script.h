@@ -3,7 +3,7 @@
 //   <frame> key <Left|Right|Up|Down|PageUp|PageDown|W|S> <down|up>
 //   <frame> lbuttondown|lbuttonup|mousemove X Y
 //   <frame> size CX CY
-//   <frame> command about|exit
+//   <frame> command about|exit|reset
 // Words are separated by spaces or tabs; numbers are plain decimal. Blank lines and lines
 // starting with # are ignored; no other control byte may appear in a line. Frame numbers
 // start at 1 and never decrease; the events of frame F are delivered before frame F runs.
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-enum class ScriptAction { Key, LButtonDown, LButtonUp, MouseMove, Size, CommandAbout, CommandExit };
+enum class ScriptAction { Key, LButtonDown, LButtonUp, MouseMove, Size, CommandAbout, CommandExit, CommandReset };
 
 struct ScriptEvent {
     std::uint64_t frame;

@@ -161,6 +161,9 @@ void Play(const ScriptEvent& ev)
     case ScriptAction::CommandExit:
         PlayCommand(ID_APP_EXIT);
         break;
+    case ScriptAction::CommandReset:
+        PlayCommand(ID_FILE_RESET);
+        break;
     }
 }
 

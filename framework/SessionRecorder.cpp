@@ -73,7 +73,7 @@ void SessionRecorder::ViewMessage(UINT message, LPARAM lParam)
 
 bool SessionRecorder::IsSessionCommand(UINT id)
 {
-    return id == ID_APP_ABOUT || id == ID_APP_EXIT;
+    return id == ID_APP_ABOUT || id == ID_APP_EXIT || id == ID_FILE_RESET;
 }
 
 void SessionRecorder::Command(UINT id)
@@ -82,6 +82,8 @@ void SessionRecorder::Command(UINT id)
         Line("command about\n");
     else if (id == ID_APP_EXIT)
         Line("command exit\n");
+    else if (id == ID_FILE_RESET)
+        Line("command reset\n");
     else
         return;
     // The session may end inside the command.

@@ -11,15 +11,20 @@ void Sleep(DWORD dwMilliseconds);
 // Bit 15 set while the key is held down.
 SHORT GetAsyncKeyState(int vKey);
 
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_SPACE = 0x20;
 constexpr int VK_PRIOR = 0x21;
 constexpr int VK_NEXT = 0x22;
 constexpr int VK_LEFT = 0x25;
 constexpr int VK_UP = 0x26;
 constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
+constexpr int VK_F11 = 0x7A;
 
 namespace crt {
-// The C runtime's generator: a 32-bit state starting at 1, never seeded, one sequence per
-// process. Returns 0..32767.
+// The C runtime's generator: a 32-bit state starting at 1, one sequence per process.
+// Returns 0..32767.
 int rand();
+// Starts the sequence again from the state given (1: as at the program's start).
+void srand(unsigned seed);
 }

@@ -253,7 +253,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     LPCTSTR title = AfxLoadString(nIDResource);
     if (!CreateEx(0, nullptr, title, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, pParentWnd, 0))
         return FALSE;
-    AfxBackendSetFrameResources(m_hWnd, AfxFindMenu(nIDResource), AfxFindIcon(nIDResource));
+    AfxBackendSetFrameResources(m_hWnd, AfxFindMenu(nIDResource), AfxFindIcon(nIDResource),
+                                AfxFindAccelerators(nIDResource));
     return TRUE;
 }
 
@@ -349,4 +350,21 @@ CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->m_hWnd : nullp
 CClientDC::~CClientDC()
 {
     AfxBackendReleaseDC(m_hWnd, m_hDC);
+}
+
+void AfxSetFullScreen(CWnd* pFrame, BOOL bFullScreen)
+{
+    if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
+        AfxBackendSetFullScreen(pFrame->m_hWnd, bFullScreen);
+}
+
+BOOL AfxIsFullScreen(CWnd* pFrame)
+{
+    return pFrame != nullptr && pFrame->m_hWnd != nullptr ? AfxBackendIsFullScreen(pFrame->m_hWnd) : FALSE;
+}
+
+void AfxSaveWindowPicture(CWnd* pWnd, LPCTSTR lpszFileName)
+{
+    if (pWnd != nullptr && pWnd->m_hWnd != nullptr)
+        AfxBackendSaveWindowPicture(pWnd->m_hWnd, lpszFileName);
 }

@@ -3,6 +3,9 @@
 
 #include "app/FluidApp.h"
 #include "framework/Gdi.h"
+#include "framework/System.h"
+
+#include <algorithm>
 
 BEGIN_MESSAGE_MAP(CFluidView, CWnd)
     ON_WM_DESTROY()
@@ -25,6 +28,46 @@ CFluidView::CFluidView()
 }
 
 CFluidView::~CFluidView() = default;
+
+namespace {
+
+template <typename T, std::size_t N>
+void Clear(T (&values)[N])
+{
+    std::fill(values, values + N, T{});
+}
+
+} // namespace
+
+void CFluidView::Reset()
+{
+    crt::srand(1);
+    m_glInitPending = 1;
+    m_azimuth = DEFAULT_AZIMUTH;
+    m_polar = DEFAULT_POLAR;
+    m_distance = DEFAULT_DISTANCE;
+    m_isoLevel = DEFAULT_ISO_LEVEL;
+    Clear(m_density);
+    Clear(m_nodePos);
+    Clear(m_crossX);
+    Clear(m_crossY);
+    Clear(m_crossZ);
+    Clear(m_crossNormalX);
+    Clear(m_crossNormalY);
+    Clear(m_crossNormalZ);
+    Clear(m_nodeNormal);
+    Clear(m_hasCrossX);
+    Clear(m_hasCrossY);
+    Clear(m_hasCrossZ);
+    Clear(m_pos);
+    Clear(m_prevPos);
+    Clear(m_vel);
+    m_boxMax = Float3{};
+    m_boxMin = Float3{};
+    m_dragging = 0;
+    m_lastMouseX = 0;
+    m_lastMouseY = 0;
+}
 
 BOOL CFluidView::PreCreateWindow(CREATESTRUCT& cs)
 {

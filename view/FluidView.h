@@ -18,6 +18,11 @@ public:
     // Runs at most one frame: frames start more than FRAME_INTERVAL_MS apart.
     void Tick();
 
+    // The scene as at the program's start, the random source included; the window, its
+    // size and the pacing of frames stay. The next frame is a first frame again: it makes
+    // the context anew and seeds the particles.
+    void Reset();
+
     // Tick time of the start of the last frame, process-wide.
     static DWORD s_lastFrameTime;
 

@@ -7,8 +7,9 @@
 // message boxes that print their text on stderr, the idle loop with a rising idle count,
 // the quit at the end of the main window, and the program's texts in English where the
 // environment's language is not Japanese (the catalogue beside the executable).
-// Leaves out: painting, focus, cursors, window positions and icons; the menu is only
-// remembered, its commands arrive through SendCommand.
+// Leaves out: painting, focus, cursors, window positions, icons, full screen and saving
+// pictures (reported as an event); the menu is only remembered, its commands arrive
+// through SendCommand, and accelerator keys are not read.
 #include "framework/Backend.h"
 #include "framework/offscreen/Offscreen.h"
 #include "framework/offscreen/OffscreenInternal.h"
@@ -110,9 +111,25 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
         SetClientSize(hWnd, cx, cy);
 }
 
-void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource*)
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource*,
+                                 const AfxAcceleratorResource*)
 {
     hFrame->menu = menu;
+}
+
+// There is no screen to fill: the view keeps the size the script gives it.
+void AfxBackendSetFullScreen(HWND, BOOL)
+{
+}
+
+BOOL AfxBackendIsFullScreen(HWND)
+{
+    return FALSE;
+}
+
+void AfxBackendSaveWindowPicture(HWND, LPCTSTR lpszFileName)
+{
+    offscreen::detail::ReportEvent("save picture", lpszFileName);
 }
 
 INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)

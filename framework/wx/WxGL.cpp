@@ -172,6 +172,7 @@ BOOL SwapBuffers(HDC hdc)
     if (hdc == nullptr || hdc->window->canvas == nullptr || !AfxIsWindowDrawable(hdc->window) ||
         glXGetCurrentDrawable() != hdc->window->canvas->GetXWindow())
         return FALSE;
+    wxbackend::KeepPicture(hdc->window);
     return hdc->window->canvas->SwapBuffers() ? TRUE : FALSE;
 }
 

@@ -29,9 +29,15 @@ struct HWND__ {
     long wxStyle = 0;
     int pixelFormat = 0;
     HDC__ dc{};
-    // A frame's menu commands; the toolkit's id of item i is kFirstMenuId + i, since
-    // the framework's command ids lie outside the range the toolkit accepts.
+    // A frame's menu and accelerator commands; the toolkit's id of command i is
+    // kFirstMenuId + i, since the framework's command ids lie outside the range the
+    // toolkit accepts.
     std::vector<UINT> menuCommands;
+    // A GL window's last presented picture, RGBA rows bottom up, kept to show it again
+    // while no frame runs.
+    std::vector<unsigned char> picture;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
 };
 
 namespace wxbackend {
@@ -71,6 +77,12 @@ wxWindow* MainWindow();
 // From here on an X error of a GLX request is ignored; every other one goes to the
 // toolkit's handler as before. Called once the toolkit has opened the display.
 void IgnoreGlxErrors();
+
+// Keeps the picture about to be presented on the canvas whose context is current.
+void KeepPicture(HWND hWnd);
+// Presents the kept picture again, where the window's context is current: an exposed
+// view shows its last picture while no frame runs.
+void PresentAgain(HWND hWnd);
 
 wxImage IconImage(const AfxIconImage& image);
 wxIconBundle IconBundle(const AfxIconResource& icon);

@@ -2,7 +2,8 @@
 //
 // Provides: GetTickCount from a monotonic clock in milliseconds (wrapping at 2^32), a
 // real Sleep, and GetAsyncKeyState from the X server's global key map for the arrow keys,
-// Page Up, Page Down, the letters and the digits (bit 15 set while the key is held). A
+// Page Up, Page Down, the letters and the digits (bit 15 set while the key is held and
+// one of the program's windows is the active window; up while another program's is). A
 // letter or digit is the key that gives it on the current layout, or where the layout has
 // none (a Cyrillic one), the key in its place on a US keyboard; the key map is read again
 // whenever the server reports a change of layout.
@@ -11,6 +12,7 @@
 #include "framework/System.h"
 #include "framework/wx/WxIdle.h"
 
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <X11/XKBlib.h>
@@ -176,8 +178,23 @@ void Sleep(DWORD dwMilliseconds)
     wxbackend::SleepWatchingInput(dwMilliseconds);
 }
 
+namespace {
+
+// Keys held while another program's window is active are meant for that program.
+bool ProgramIsActive()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* tlw = dynamic_cast<wxTopLevelWindow*>(window);
+        if (tlw != nullptr && tlw->IsActive())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 SHORT GetAsyncKeyState(int vKey)
 {
     static Keyboard keyboard;
-    return keyboard.Held(vKey) ? static_cast<SHORT>(0x8000) : 0;
+    return ProgramIsActive() && keyboard.Held(vKey) ? static_cast<SHORT>(0x8000) : 0;
 }

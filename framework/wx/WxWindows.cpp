@@ -1,7 +1,8 @@
 // Desktop backend: windows on wxWidgets (GTK 3).
 //
-// Provides: top-level frames (title, outer size, minimum size, menu with mnemonics, icon
-// bundle) and child windows (border styles, arrow cursor); WM_SIZE with the client size to
+// Provides: top-level frames (title, outer size within the screen's work area, minimum
+// size, menu with mnemonics and separators, accelerator keys shown in the menu items of
+// their commands, icon bundle, full screen) and child windows (border styles, arrow cursor); WM_SIZE with the client size to
 // frames and children, WM_CLOSE for the close box (the toolkit's own close is vetoed),
 // WM_COMMAND for menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the
 // left button and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of
@@ -13,7 +14,8 @@
 // device pixels, the pixels of a GL drawable at every screen scale; a frame's outer size at
 // creation is in the toolkit's scaled units, so that it looks the same at every scale.
 // Leaves out: the keyboard messages (keys are read with GetAsyncKeyState), the right and
-// middle buttons, the wheel, paint messages (pictures are renewed by the next frame),
+// middle buttons, the wheel, paint messages (a GL window shows its last picture again,
+// and the next frame renews it),
 // class background brushes, and a modal loop while the frame is moved or sized (the
 // window manager does that without stopping the program).
 #include "framework/Backend.h"
@@ -21,7 +23,11 @@
 #include "framework/wx/WxInternal.h"
 #include "framework/Session.h"
 
+#include "framework/System.h"
+
+#include <wx/accel.h>
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -195,10 +201,13 @@ private:
     }
 
     // The first paint request tells that the window system shows the window on screen.
+    // An exposed GL window shows its last picture again at once: no frame may run for a
+    // while (a menu or a dialog open, a pause).
     void OnPaint(wxPaintEvent& event)
     {
         event.Skip();
         m_hWnd->exposed = true;
+        wxbackend::PresentAgain(m_hWnd);
     }
 
     void OnMouse(wxMouseEvent& event)
@@ -284,6 +293,64 @@ long wxbackend::TopLevelStyle(DWORD style)
     return s;
 }
 
+namespace {
+
+// The outer size asked for, within the work area of the primary screen (the screen less
+// the panels), where the window manager opens it.
+wxSize FitWorkArea(wxSize size)
+{
+    const wxDisplay display;
+    wxRect area = display.GetClientArea();
+    // At a scale above 1 the toolkit counts the manager's frame, which is whole device
+    // pixels, in its units rounded down: a unit less keeps the whole within the area.
+    if (display.GetScaleFactor() > 1.0)
+        area.SetSize(area.GetSize() - wxSize(1, 1));
+    if (area.width > 0 && size.x > area.width)
+        size.x = area.width;
+    if (area.height > 0 && size.y > area.height)
+        size.y = area.height;
+    return size;
+}
+
+// The toolkit's key code of a virtual key, or 0.
+int KeyCode(WORD vKey)
+{
+    switch (vKey) {
+    case VK_ESCAPE:
+        return WXK_ESCAPE;
+    case VK_SPACE:
+        return WXK_SPACE;
+    case VK_F11:
+        return WXK_F11;
+    default:
+        break;
+    }
+    if ((vKey >= 'A' && vKey <= 'Z') || (vKey >= '0' && vKey <= '9'))
+        return vKey;
+    return 0;
+}
+
+int AcceleratorFlags(BYTE fVirt)
+{
+    int flags = wxACCEL_NORMAL;
+    if (fVirt & FCONTROL)
+        flags |= wxACCEL_CTRL;
+    if (fVirt & FSHIFT)
+        flags |= wxACCEL_SHIFT;
+    if (fVirt & FALT)
+        flags |= wxACCEL_ALT;
+    return flags;
+}
+
+// The toolkit id of a frame command, given one on first use.
+int CommandId(HWND hFrame, UINT command)
+{
+    hFrame->menuCommands.push_back(command);
+    return wxbackend::kFirstMenuId + static_cast<int>(hFrame->menuCommands.size() - 1);
+}
+
+} // namespace
+
 HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT)
 {
     const AfxWndClass* wndClass = AfxLookupWndClass(cs.lpszClass);
@@ -292,7 +359,7 @@ HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT)
     hWnd->doubleClicks = wndClass != nullptr && (wndClass->nClassStyle & CS_DBLCLKS) != 0;
     if (cs.hwndParent == nullptr) {
         // The position is left to the window manager.
-        const wxSize size(cs.cx > 0 ? cs.cx : -1, cs.cy > 0 ? cs.cy : -1);
+        const wxSize size = FitWorkArea(wxSize(cs.cx > 0 ? cs.cx : -1, cs.cy > 0 ? cs.cy : -1));
         hWnd->topLevel = true;
         hWnd->wxStyle = wxbackend::TopLevelStyle(static_cast<DWORD>(cs.style));
         hWnd->window = new wxFrame(nullptr, wxID_ANY, wxbackend::FromUtf8(cs.lpszName), wxDefaultPosition, size,
@@ -376,21 +443,35 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
     frame->SetClientSize(frame->FromPhys(frameClient + wxSize(cx, cy) - now));
 }
 
-void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon)
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
+                                 const AfxAcceleratorResource* accelerators)
 {
     auto* frame = dynamic_cast<wxFrame*>(hFrame->window);
     if (frame == nullptr)
         return;
+    const std::size_t keyCount = accelerators != nullptr ? accelerators->count : 0;
     if (menu != nullptr) {
-        // The resource texts mark mnemonics with &, as the toolkit does.
+        // The resource texts mark mnemonics with &, as the toolkit does; an item shows the
+        // first key of its command.
         auto* bar = new wxMenuBar;
         for (std::size_t p = 0; p < menu->count; ++p) {
             const AfxMenuPopup& popup = menu->popups[p];
             auto* items = new wxMenu;
             for (std::size_t i = 0; i < popup.count; ++i) {
-                const int id = wxbackend::kFirstMenuId + static_cast<int>(hFrame->menuCommands.size());
-                hFrame->menuCommands.push_back(popup.items[i].id);
-                items->Append(id, wxbackend::FromUtf8(popup.items[i].text));
+                const AfxMenuItem& item = popup.items[i];
+                if (item.text == nullptr) {
+                    items->AppendSeparator();
+                    continue;
+                }
+                wxMenuItem* shown = items->Append(CommandId(hFrame, item.id), wxbackend::FromUtf8(item.text));
+                for (std::size_t k = 0; k < keyCount; ++k) {
+                    const AfxAccelerator& key = accelerators->entries[k];
+                    if (key.cmd != item.id || KeyCode(key.key) == 0)
+                        continue;
+                    wxAcceleratorEntry entry(AcceleratorFlags(key.fVirt), KeyCode(key.key));
+                    shown->SetAccel(&entry);
+                    break;
+                }
             }
             bar->Append(items, wxbackend::FromUtf8(popup.text));
         }
@@ -402,8 +483,31 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
             bar->Hide();
         frame->SetMinSize(kMinSize);
     }
+    // Every key is in the frame's table too: the toolkit offers a key to the focused window
+    // first, which takes plain keys (Space) as text before the menu's keys are looked at,
+    // but not before the table of the window and its parents.
+    std::vector<wxAcceleratorEntry> table;
+    for (std::size_t k = 0; k < keyCount; ++k) {
+        const AfxAccelerator& key = accelerators->entries[k];
+        if (KeyCode(key.key) != 0)
+            table.emplace_back(AcceleratorFlags(key.fVirt), KeyCode(key.key), CommandId(hFrame, key.cmd));
+    }
+    if (!table.empty())
+        frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(table.size()), table.data()));
     if (icon != nullptr)
         frame->SetIcons(wxbackend::IconBundle(*icon));
+}
+
+void AfxBackendSetFullScreen(HWND hFrame, BOOL bFullScreen)
+{
+    if (auto* frame = dynamic_cast<wxTopLevelWindow*>(hFrame->window))
+        frame->ShowFullScreen(bFullScreen != FALSE, wxFULLSCREEN_ALL);
+}
+
+BOOL AfxBackendIsFullScreen(HWND hFrame)
+{
+    auto* frame = dynamic_cast<wxTopLevelWindow*>(hFrame->window);
+    return frame != nullptr && frame->IsFullScreen() ? TRUE : FALSE;
 }
 
 wxWindow* wxbackend::MainWindow()

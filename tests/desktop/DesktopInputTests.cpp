@@ -1,10 +1,7 @@
 // The aquabox program's input and picture on screens and keyboards other than the plain
 // one: screen scales of 1 to 3 and a change of scale, other keyboard layouts, and quick
 // drags. Each case has a private X server with a window manager (openbox).
-// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
-#include <gtest/gtest.h>
-
-#include "XSession.h"
+#include "DesktopFixture.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -17,11 +14,6 @@
 using namespace desktop;
 
 namespace {
-
-bool IsBlue(const std::uint8_t* p)
-{
-    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
-}
 
 void Append32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
 {
@@ -96,16 +88,9 @@ bool IsDrawn(const std::uint8_t* p)
     return p[0] + p[1] + p[2] > 30;
 }
 
-class InputTest : public ::testing::Test {
+// Each case with an X server of its own, whose screen it chooses.
+class InputTest : public DesktopFixture {
 protected:
-    void SetUp() override
-    {
-        if (FindXvfb().empty())
-            GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
-        // The scale comes from each case, never from the environment the suite runs in.
-        unsetenv("GDK_SCALE");
-    }
-
     void Serve(const std::string& screen)
     {
         server = std::make_unique<XServer>(std::vector<std::string>{"-screen", "0", screen});
@@ -113,28 +98,7 @@ protected:
         d = server->Dpy();
     }
 
-    // The program on the server (openbox manages its window) with these extra environment
-    // variables; waits for a picture with liquid in it.
-    void Launch(const std::vector<std::pair<std::string, std::string>>& env = {})
-    {
-        for (const auto& [name, value] : env)
-            setenv(name.c_str(), value.c_str(), 1);
-        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server->Name());
-        for (const auto& entry : env)
-            unsetenv(entry.first.c_str());
-        ASSERT_TRUE(WaitFor([&] {
-            const auto w = TopLevels(d, "Aquabox");
-            if (w.size() == 1)
-                frame = w[0];
-            return w.size() == 1;
-        })) << app->Stderr();
-        ASSERT_TRUE(WaitFor([&] {
-            const auto c = LargestChild(d, frame);
-            if (c)
-                view = *c;
-            return c && View().Share(IsBlue) > 0.01;
-        })) << "no liquid in the picture; " << app->Stderr();
-    }
+    void Launch(const Environment& env = {}) { DesktopFixture::Launch(*server, {}, env); }
 
     void TearDown() override
     {
@@ -142,38 +106,7 @@ protected:
         server.reset();
     }
 
-    Picture View() { return Capture(d, RootRect(d, view)); }
-    Picture Top()
-    {
-        const Picture p = View();
-        return p.Crop(0, 0, p.width, p.height / 3);
-    }
-
-    // The liquid has fallen to the floor: the band above it stands still.
-    void Settle()
-    {
-        // The fall takes a few hundred frames: a busy machine may need far longer.
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                const Picture a = Top();
-                Pause(150ms);
-                return Top() == a && View().Share(IsBlue) > 0.01;
-            },
-            90s))
-            << "the liquid does not settle";
-    }
-
-    void PointerToView(int x, int y)
-    {
-        const Rect r = RootRect(d, view);
-        PointerTo(d, r.x + x, r.y + y);
-    }
-
     std::unique_ptr<XServer> server;
-    std::unique_ptr<Process> app;
-    Display* d = nullptr;
-    Window frame = 0;
-    Window view = 0;
 };
 
 class ScreenScaleTest : public InputTest, public ::testing::WithParamInterface<int> {};
@@ -210,6 +143,20 @@ TEST_P(ScreenScaleTest, PictureFillsTheViewAndDragsGoByDevicePixels)
     const double shift = (moved.x + moved.width / 2.0) - (box.x + box.width / 2.0);
     const double expected = box.width * (0.005 * kDrag / 2.0);
     EXPECT_NEAR(shift, expected, expected * 0.25);
+}
+
+// At scale 2 the 700 units of the first window would be 1400 pixels, more than the screen
+// is high: the window opens within the screen's work area.
+TEST_F(InputTest, TheFirstWindowFitsTheWorkArea)
+{
+    ASSERT_NO_FATAL_FAILURE(Serve("1600x1200x24"));
+    ASSERT_NO_FATAL_FAILURE(Launch({{"GDK_SCALE", "2"}}));
+    const Rect outer = RootRect(d, ManagerFrame(d, frame));
+    EXPECT_GE(outer.y, 0);
+    EXPECT_LE(outer.y + outer.height, 1200) << outer.y << " " << outer.height;
+    EXPECT_GT(outer.height, 1000) << "as high as the screen allows";
+    EXPECT_LE(outer.x + outer.width, 1600);
+    EXPECT_EQ(app->Stderr(), "");
 }
 
 // The size of the view's window in the toolkit's units stays; its pixels, and the picture

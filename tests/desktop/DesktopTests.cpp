@@ -2,15 +2,17 @@
 // its start, window, picture, keys, mouse, menu, about box, what the window manager does
 // to it, shut-down, and its failures without OpenGL, without a display or when the display
 // goes away. One case runs it on a bare server with no window manager.
-// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
-#include <gtest/gtest.h>
-
-#include "XSession.h"
+#include "DesktopFixture.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
+#include <png.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -18,148 +20,8 @@ using namespace desktop;
 
 namespace {
 
-const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
-
-// The liquid is blue; the walls are grey and add up where they overlap.
-bool IsBlue(const std::uint8_t* p)
-{
-    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
-}
-
-bool IsGrey(const std::uint8_t* p)
-{
-    const int lo = std::min({p[0], p[1], p[2]});
-    const int hi = std::max({p[0], p[1], p[2]});
-    return hi - lo < 10 && lo >= 12 && hi <= 200;
-}
-
-// A key held through XTest for the scope, released on every way out.
-class HeldKey {
-public:
-    HeldKey(Display* d, unsigned long keysym) : m_d(d), m_keysym(keysym) { KeyDown(d, keysym); }
-    ~HeldKey() { KeyUp(m_d, m_keysym); }
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-private:
-    Display* m_d;
-    unsigned long m_keysym;
-};
-
-// The program on an X server of the test's own.
-class DesktopSession : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (FindXvfb().empty())
-            GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
-    }
-
-    // Starts the program and waits for its window and a first picture with liquid in it.
-    void Launch(const XServer& server, const std::vector<std::string>& env = {})
-    {
-        d = server.Dpy();
-        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server.Name(), env);
-        ASSERT_TRUE(WaitFor([&] {
-            const auto w = TopLevels(d, "Aquabox");
-            if (w.size() == 1)
-                frame = w[0];
-            return w.size() == 1;
-        })) << app->Stderr();
-        ASSERT_TRUE(WaitFor([&] {
-            const auto c = LargestChild(d, frame);
-            if (c)
-                view = *c;
-            return c && View().Share(IsBlue) > 0.01;
-        })) << "no liquid in the picture; " << app->Stderr();
-    }
-
-    Picture View() { return Capture(d, RootRect(d, view)); }
-    // The band above the liquid: only the walls are there once the liquid has fallen.
-    Picture Top()
-    {
-        const Picture p = View();
-        return p.Crop(0, 0, p.width, p.height / 3);
-    }
-    Picture Bottom()
-    {
-        const Picture p = View();
-        return p.Crop(0, p.height / 2, p.width, p.height / 2);
-    }
-
-    // The liquid has fallen to the floor: the band above it stands still. The fall takes a
-    // few hundred frames, so a busy machine may need far longer than the usual wait.
-    void Settle()
-    {
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                const Picture a = Top();
-                Pause(150ms);
-                return Top() == a && View().Share(IsBlue) > 0.01;
-            },
-            90s))
-            << "the liquid does not settle";
-    }
-
-    // The picture changes at least `changes` times before the timeout.
-    template <typename Grab>
-    bool KeepsChanging(Grab grab, int changes)
-    {
-        Picture last = grab();
-        int seen = 0;
-        return WaitFor([&] {
-            Picture now = grab();
-            if (now != last)
-                ++seen;
-            last = std::move(now);
-            return seen >= changes;
-        });
-    }
-
-    // No frame is drawn for the duration: the part of the view below the menus and the
-    // about box, which draw over its top, stands still.
-    bool StandsStill(std::chrono::milliseconds duration)
-    {
-        const Picture first = Bottom();
-        const auto end = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < end) {
-            Pause(50ms);
-            if (Bottom() != first)
-                return false;
-        }
-        return true;
-    }
-
-    void PointerToView(int x, int y)
-    {
-        const Rect r = RootRect(d, view);
-        PointerTo(d, r.x + x, r.y + y);
-    }
-
-    // Opens a menu with Alt and its mnemonic, as a user does from the keyboard.
-    void OpenMenu(unsigned long mnemonic)
-    {
-        Focus(d, frame);
-        KeyDown(d, XK_Alt_L);
-        Tap(d, mnemonic);
-        KeyUp(d, XK_Alt_L);
-    }
-
-    void OpenAbout()
-    {
-        OpenMenu(XK_h);
-        Pause(200ms);
-        Tap(d, XK_a);
-    }
-
-    Display* d = nullptr;
-    std::unique_ptr<Process> app;
-    Window frame = 0;
-    Window view = 0;
-};
-
 // The program on the suite's X server with openbox, started afresh for each test.
-class DesktopTest : public DesktopSession {
+class DesktopTest : public DesktopFixture {
 protected:
     static void SetUpTestSuite() { s_server = new XServer(); }
     static void TearDownTestSuite()
@@ -170,7 +32,7 @@ protected:
 
     void SetUp() override
     {
-        DesktopSession::SetUp();
+        DesktopFixture::SetUp();
         if (IsSkipped())
             return;
         ASSERT_TRUE(s_server->Running()) << "Xvfb with openbox did not start (is openbox installed?)";
@@ -432,14 +294,11 @@ TEST_F(DesktopTest, SecondPressOfADoubleClickStartsNoDrag)
 
 TEST_F(DesktopTest, AboutBoxStopsTheAnimationUntilOk)
 {
-    OpenAbout();
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
     // S changes the surface in every frame that runs.
     const HeldKey s(d, XK_s);
     EXPECT_TRUE(StandsStill(800ms));
-    Focus(d, TopLevels(d, kAboutCaption).front());
-    Tap(d, XK_Return);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(CloseAbout());
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3));
 }
 
@@ -450,8 +309,7 @@ TEST_F(DesktopTest, AboutBoxIsCentredOverTheMainWindowModalAndFocused)
     XMoveWindow(d, frame, 200, 40);
     XSync(d, False);
     ASSERT_TRUE(WaitFor([&] { return RootRect(d, ManagerFrame(d, frame)).x == 200; }));
-    OpenAbout();
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
     const Window box = TopLevels(d, kAboutCaption).front();
     const Rect boxCentre = Centre(RootRect(d, ManagerFrame(d, box)));
     const Rect frameCentre = Centre(RootRect(d, ManagerFrame(d, frame)));
@@ -463,6 +321,33 @@ TEST_F(DesktopTest, AboutBoxIsCentredOverTheMainWindowModalAndFocused)
     EXPECT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == box; })) << "the box has the keyboard focus";
     Tap(d, XK_Return);
     EXPECT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
+}
+
+// What the about box asks of the window manager: moved and closed, never minimised or
+// maximised, and no buttons for either. (Openbox draws its buttons whatever a window asks;
+// metacity and others follow the request.)
+TEST_F(DesktopTest, AboutBoxAsksForNoMinimiseOrMaximise)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
+    const Window box = AboutBox();
+    const Atom hintsAtom = XInternAtom(d, "_MOTIF_WM_HINTS", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(d, box, hintsAtom, 0, 5, False, hintsAtom, &type, &format, &count, &after, &data),
+              Success);
+    ASSERT_NE(data, nullptr) << "no window manager hints";
+    std::vector<long> hints(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+    XFree(data);
+    ASSERT_GE(hints.size(), 3u);
+    constexpr long kFunctions = 1, kDecorations = 2, kAll = 1, kMinimize = 8, kMaximize = 16;
+    constexpr long kMinimizeButton = 32, kMaximizeButton = 64;
+    ASSERT_EQ(hints[0] & (kFunctions | kDecorations), kFunctions | kDecorations);
+    EXPECT_EQ(hints[1] & (kAll | kMinimize | kMaximize), 0) << "functions " << hints[1];
+    EXPECT_EQ(hints[2] & (kAll | kMinimizeButton | kMaximizeButton), 0) << "decorations " << hints[2];
+    CloseAbout();
 }
 
 // Every way out of the about box: Enter, Esc, a click on OK, the close box.
@@ -487,8 +372,7 @@ TEST_F(DesktopTest, AboutBoxEndsWithEnterEscOkOrItsCloseBox)
         [&](Window box) { RequestClose(d, box); },
     };
     for (std::size_t i = 0; i < endings.size(); ++i) {
-        OpenAbout();
-        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << "ending " << i;
+        ASSERT_NO_FATAL_FAILURE(OpenAbout()) << "ending " << i;
         endings[i](TopLevels(d, kAboutCaption).front());
         EXPECT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); })) << "ending " << i;
     }
@@ -500,7 +384,8 @@ TEST_F(DesktopTest, OpenMenuStopsTheAnimation)
     OpenMenu(XK_f);
     Pause(300ms);
     {
-        const HeldKey s(d, XK_s);
+        // W, which is no mnemonic of the File menu, changes the surface in every frame.
+        const HeldKey w(d, XK_w);
         EXPECT_TRUE(StandsStill(800ms));
     }
     Tap(d, XK_Escape);
@@ -518,6 +403,107 @@ TEST_F(DesktopTest, FileExitEndsWithStatusZero)
     EXPECT_EQ(app->Stderr(), "") << "no toolkit assertion or warning in a whole run";
 }
 
+TEST_F(DesktopTest, CtrlQEndsWithStatusZero)
+{
+    Focus(d, frame);
+    TapWith(d, XK_Control_L, XK_q);
+    EXPECT_EQ(app->WaitExit(), 0) << app->Stderr();
+    EXPECT_EQ(app->Stderr(), "");
+}
+
+// Keys held while another program's window is active are that program's.
+TEST_F(DesktopTest, KeysActOnlyWhileTheProgramIsActive)
+{
+    Settle();
+    const Rect screen = RootRect(d, DefaultRootWindow(d));
+    const OtherClient other(d, {screen.width - 90, screen.height - 90, 60, 60});
+    ASSERT_TRUE(other.Shown());
+    WmActivate(d, other.Id());
+    ASSERT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == other.Id(); }));
+    const Picture before = Top();
+    {
+        const HeldKey left(d, XK_Left);
+        Pause(1s);
+        EXPECT_EQ(Top(), before) << "the view turned for a key meant for another window";
+    }
+    WmActivate(d, frame);
+    ASSERT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == frame; }));
+    const HeldKey left(d, XK_Left);
+    EXPECT_TRUE(KeepsChanging([&] { return Top(); }, 3)) << "the key acts again once the program is active";
+}
+
+// Without a compositor a window moved across the view, or a menu closing, leaves the
+// view to paint that part again: while no frame runs it shows its last picture.
+TEST_F(DesktopTest, ThePictureStaysWhileFramesAreStopped)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> stop;
+        std::function<void()> go;
+    };
+    const Case cases[] = {
+        {"the about box, opened from the menu over the view", [&] { OpenAbout(); }, [&] { CloseAbout(); }},
+        {"a pause", [&] { Focus(d, frame); Tap(d, XK_space); }, [&] { Focus(d, frame); Tap(d, XK_space); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settle();
+        const Picture before = Top();
+        c.stop();
+        Pause(300ms);
+        const Rect v = RootRect(d, view);
+        {
+            // Across the band above the liquid, which the about box leaves free.
+            OtherClient other(d, {0, v.y + 10, 200, v.height / 4});
+            ASSERT_TRUE(other.Shown());
+            for (int x = v.x - 100; x < v.x + v.width; x += 60) {
+                other.MoveTo(x, v.y + 10);
+                Pause(40ms);
+            }
+        }
+        Pause(300ms);
+        EXPECT_LT(Top().DifferentShare(before), 0.001) << "the view does not show its picture again";
+        {
+            const HeldKey s(d, XK_s);
+            EXPECT_TRUE(StandsStill(500ms)) << "no frame runs";
+        }
+        c.go();
+        const HeldKey s(d, XK_s);
+        EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
+    }
+    EXPECT_EQ(app->Stderr(), "");
+}
+
+// F11 fills the screen with the frame, without its title or borders; Esc gives the frame
+// its old place and size back. The picture follows.
+TEST_F(DesktopTest, F11FillsTheScreenAndEscLeavesIt)
+{
+    const Rect screen = RootRect(d, DefaultRootWindow(d));
+    const Rect outer = RootRect(d, ManagerFrame(d, frame));
+    Focus(d, frame);
+    Tap(d, XK_F11);
+    ASSERT_TRUE(WaitFor([&] {
+        const Rect f = RootRect(d, frame);
+        return HasNetWmState(d, frame, "_NET_WM_STATE_FULLSCREEN") && f.width == screen.width &&
+               f.height == screen.height;
+    })) << "not full screen";
+    ASSERT_TRUE(WaitFor([&] { return RootRect(d, view).width > screen.width - 10; }));
+    Settle();
+    EXPECT_GT(View().Share(IsBlue), 0.01);
+    Focus(d, frame);
+    Tap(d, XK_Escape);
+    ASSERT_TRUE(WaitFor([&] {
+        const Rect back = RootRect(d, ManagerFrame(d, frame));
+        return !HasNetWmState(d, frame, "_NET_WM_STATE_FULLSCREEN") && back.width == outer.width &&
+               back.height == outer.height;
+    })) << "the frame's size does not come back";
+    Focus(d, frame);
+    Tap(d, XK_Escape);
+    Pause(300ms);
+    EXPECT_FALSE(HasNetWmState(d, frame, "_NET_WM_STATE_FULLSCREEN")) << "Esc only leaves full screen";
+    EXPECT_EQ(app->Stderr(), "");
+}
+
 TEST_F(DesktopTest, CloseRequestFromTheWindowManagerEndsWithStatusZero)
 {
     WmClose(d, frame);
@@ -525,17 +511,125 @@ TEST_F(DesktopTest, CloseRequestFromTheWindowManagerEndsWithStatusZero)
     EXPECT_TRUE(TopLevels(d, "Aquabox").empty());
 }
 
+// A PNG file's pixels, rows top down; empty where it cannot be read.
+Picture LoadPng(const std::string& path)
+{
+    Picture p;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return p;
+    image.format = PNG_FORMAT_RGB;
+    p.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, p.rgb.data(), 0, nullptr)) {
+        p.width = static_cast<int>(image.width);
+        p.height = static_cast<int>(image.height);
+    } else {
+        p.rgb.clear();
+    }
+    return p;
+}
+
+// The home of a test user: its pictures folder named in its XDG user directories.
+class TestHome {
+public:
+    explicit TestHome(const std::string& pictures)
+    {
+        char name[] = "/tmp/aquabox-home-XXXXXX";
+        m_path = mkdtemp(name) != nullptr ? name : "";
+        mkdir((m_path + "/.config").c_str(), 0700);
+        std::ofstream(m_path + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << pictures << "\"\n";
+    }
+    ~TestHome() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+    const std::string& Path() const { return m_path; }
+    // The environment of a session without a settings service, as the tests run it.
+    Environment Env() const
+    {
+        return {{"HOME", m_path}, {"XDG_CONFIG_HOME", m_path + "/.config"}, {"GSETTINGS_BACKEND", "memory"}};
+    }
+
+private:
+    std::string m_path;
+};
+
+// The file dialog or message box the frame owns, once it is shown.
+Window OwnedWindow(Display* d, Window owner)
+{
+    Window found = 0;
+    WaitFor([&] {
+        for (Window w : AllTopLevels(d)) {
+            if (TransientFor(d, w) == owner)
+                found = w;
+        }
+        return found != 0;
+    });
+    return found;
+}
+
+// Ctrl+S proposes the name in the user's pictures folder; Enter saves the picture the view
+// showed, as it showed it. Where the file cannot be written, a message box says so and the
+// program runs on.
+TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
+{
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    {
+        const TestHome home("$HOME/Bilder");
+        mkdir((home.Path() + "/Bilder").c_str(), 0700);
+        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, home.Env()));
+        Settle();
+        Focus(d, frame);
+        Tap(d, XK_space); // paused: the picture stays the one taken below
+        Pause(300ms);
+        const Picture shown = View();
+        TapWith(d, XK_Control_L, XK_s);
+        const Window dialog = OwnedWindow(d, frame);
+        ASSERT_NE(dialog, 0u) << "no file dialog";
+        Pause(500ms);
+        Tap(d, XK_Return);
+        const std::string saved = home.Path() + "/Bilder/Aquabox.png";
+        ASSERT_TRUE(WaitFor([&] { return LoadPng(saved).width > 0; })) << "nothing saved at " << saved;
+        const Picture picture = LoadPng(saved);
+        ASSERT_EQ(picture.width, shown.width);
+        ASSERT_EQ(picture.height, shown.height);
+        EXPECT_LT(picture.DifferentShare(shown), 0.001) << "the file holds another picture";
+        WmClose(d, frame);
+        EXPECT_EQ(app->WaitExit(), 0);
+        EXPECT_EQ(app->Stderr(), "");
+    }
+    {
+        // A folder where no file can be made.
+        const TestHome home("/proc");
+        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, home.Env()));
+        Focus(d, frame);
+        TapWith(d, XK_Control_L, XK_s);
+        ASSERT_NE(OwnedWindow(d, frame), 0u) << "no file dialog";
+        Pause(500ms);
+        Tap(d, XK_Return);
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 2; })) << "no message box";
+        Pause(300ms);
+        Window box = 0;
+        for (Window w : TopLevels(d, "Aquabox")) {
+            if (w != frame)
+                box = w;
+        }
+        Focus(d, box);
+        Tap(d, XK_Return);
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; }));
+        EXPECT_FALSE(app->Exited());
+        const HeldKey s(d, XK_s);
+        EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
+    }
+}
+
 // Whatever is open, the program notices at once and says so.
-TEST_F(DesktopSession, LostDisplayIsOneLineAndStatusOne)
+TEST_F(DesktopFixture, LostDisplayIsOneLineAndStatusOne)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"nothing open", [] {}},
         {"a menu open", [&] { OpenMenu(XK_f); }},
         {"the about box open",
-         [&] {
-             OpenAbout();
-             ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; }));
-         }},
+         [&] { OpenAbout(); }},
     };
     for (const auto& [name, open] : cases) {
         XServer server;
@@ -552,7 +646,7 @@ TEST_F(DesktopSession, LostDisplayIsOneLineAndStatusOne)
 }
 
 // The one case without a window manager: the window is mapped at once and never reparented.
-TEST_F(DesktopSession, StartsAndClosesOnABareServer)
+TEST_F(DesktopFixture, StartsAndClosesOnABareServer)
 {
     const XServer server({}, WindowManager::Bare);
     ASSERT_TRUE(server.Running());
@@ -565,23 +659,23 @@ TEST_F(DesktopSession, StartsAndClosesOnABareServer)
 
 // The texts follow the user's language: English for every language but Japanese, the
 // program's own Japanese texts under Japanese and the C locale.
-TEST_F(DesktopSession, MenusAndBoxesSpeakTheUsersLanguage)
+TEST_F(DesktopFixture, MenusAndBoxesSpeakTheUsersLanguage)
 {
     struct Case {
-        std::vector<std::string> env;
+        const char* lang; // empty: not set, as the C library reads an empty LANG
         const char* aboutCaption;
     };
     const Case cases[] = {
-        {{"LC_ALL", "LANGUAGE", "LANG=en_US.UTF-8"}, "About Aquabox"},
-        {{"LC_ALL", "LANGUAGE", "LANG=de_DE.UTF-8"}, "About Aquabox"},
-        {{"LC_ALL", "LANGUAGE", "LANG=ja_JP.UTF-8"}, kAboutCaption},
-        {{"LC_ALL", "LANGUAGE", "LANG"}, kAboutCaption},
+        {"en_US.UTF-8", "About Aquabox"},
+        {"de_DE.UTF-8", "About Aquabox"},
+        {"ja_JP.UTF-8", kAboutCaption},
+        {"", kAboutCaption},
     };
     const XServer server;
     ASSERT_TRUE(server.Running());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.env.back());
-        Launch(server, c.env);
+        SCOPED_TRACE(c.lang);
+        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, {{"LC_ALL", ""}, {"LANGUAGE", ""}, {"LANG", c.lang}}));
         OpenAbout();
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, c.aboutCaption).size() == 1; })) << app->Stderr();
         Focus(d, TopLevels(d, c.aboutCaption).front());
@@ -600,7 +694,7 @@ TEST(DesktopWithoutGlx, FailureMessageIsInEnglishOutsideJapanese)
     const XServer server({"-extension", "GLX"});
     ASSERT_TRUE(server.Running());
     Display* d = server.Dpy();
-    Process app(AQUABOX_PROGRAM, {}, server.Name(), {"LC_ALL", "LANGUAGE", "LANG=en_US.UTF-8"});
+    Process app(AQUABOX_PROGRAM, {}, server.Name(), {"LC_ALL=", "LANGUAGE=", "LANG=en_US.UTF-8"});
     ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 2; })) << app.Stderr();
     for (Window w : TopLevels(d, "Aquabox")) {
         if (RootRect(d, w).width < 600)

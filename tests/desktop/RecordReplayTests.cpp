@@ -1,10 +1,7 @@
 // A session on the desktop, recorded with --record and dumped at its exit, replays on the
 // offscreen runner to the same scene state, byte for byte, and a file played with --play
 // gives the runner's state too. And the command line around them.
-// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
-#include <gtest/gtest.h>
-
-#include "XSession.h"
+#include "DesktopFixture.h"
 
 #include <X11/keysym.h>
 
@@ -20,13 +17,6 @@
 using namespace desktop;
 
 namespace {
-
-const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
-
-bool IsBlue(const std::uint8_t* p)
-{
-    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
-}
 
 std::string ReadFile(const std::string& path)
 {
@@ -92,32 +82,59 @@ Recording ReadRecording(const std::string& path)
     return r;
 }
 
-TEST(RecordReplay, ADesktopSessionReplaysOffscreenToTheSameState)
-{
-    if (FindXvfb().empty())
-        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
-    const XServer server;
-    ASSERT_TRUE(server.Running());
-    Display* d = server.Dpy();
+// A recorded session on the suite's X server, and its replay offscreen.
+class RecordReplay : public DesktopFixture {
+protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        if (IsSkipped())
+            return;
+        server = std::make_unique<XServer>();
+        ASSERT_TRUE(server->Running());
+        ASSERT_NO_FATAL_FAILURE(Launch(*server, {"--record", recording, "--dump-state", tmp / "desktop"}));
+    }
+
+    void TearDown() override
+    {
+        app.reset();
+        server.reset();
+    }
+
+    // Ends the session from the window manager and checks that it went well.
+    Recording Close()
+    {
+        RequestClose(d, frame);
+        EXPECT_EQ(app->WaitExit(), 0) << app->Stderr();
+        EXPECT_EQ(app->Stderr(), "");
+        return ReadRecording(recording);
+    }
+
+    // Replays the recording offscreen to its last frame; the dump there is the desktop's.
+    void ExpectSameDumpOffscreen(const Recording& r)
+    {
+        Process replay(AQUABOX_OFFSCREEN,
+                       {"--input", recording, "--frames", std::to_string(r.lastFrame), "--dump-state",
+                        tmp / "offscreen"},
+                       std::nullopt);
+        ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
+        const std::set<std::string> files = FilesIn(tmp / "desktop");
+        EXPECT_EQ(files.size(), 27u);
+        EXPECT_EQ(FilesIn(tmp / "offscreen"), files);
+        for (const std::string& name : files) {
+            const std::string desktop = ReadFile(tmp / "desktop/" + name);
+            EXPECT_FALSE(desktop.empty()) << name;
+            EXPECT_TRUE(desktop == ReadFile(tmp / "offscreen/" + name)) << name << " differs";
+        }
+    }
+
     const TempDir tmp;
     const std::string recording = tmp / "session.txt";
-    Process app(AQUABOX_PROGRAM, {"--record", recording, "--dump-state", tmp / "desktop"}, server.Name());
+    std::unique_ptr<XServer> server;
+};
 
-    Window frame = 0;
-    Window view = 0;
-    ASSERT_TRUE(WaitFor([&] {
-        const auto w = TopLevels(d, "Aquabox");
-        if (w.size() == 1)
-            frame = w[0];
-        return w.size() == 1;
-    })) << app.Stderr();
-    ASSERT_TRUE(WaitFor([&] {
-        const auto c = LargestChild(d, frame);
-        if (c)
-            view = *c;
-        return c && Capture(d, RootRect(d, view)).Share(IsBlue) > 0.01;
-    })) << app.Stderr();
-
+TEST_F(RecordReplay, ADesktopSessionReplaysOffscreenToTheSameState)
+{
     // Keys held across frames, overlapping.
     KeyDown(d, XK_Left);
     Pause(300ms);
@@ -149,25 +166,13 @@ TEST(RecordReplay, ADesktopSessionReplaysOffscreenToTheSameState)
     // The about box opens with W held, which goes up while the box is open.
     KeyDown(d, XK_w);
     Pause(150ms);
-    Focus(d, frame);
-    KeyDown(d, XK_Alt_L);
-    Tap(d, XK_h);
-    KeyUp(d, XK_Alt_L);
-    Pause(200ms);
-    Tap(d, XK_a);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << app.Stderr();
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
     Pause(200ms);
     KeyUp(d, XK_w);
-    Focus(d, TopLevels(d, kAboutCaption).front());
-    Tap(d, XK_Return);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(CloseAbout());
     Pause(400ms);
 
-    RequestClose(d, frame);
-    ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
-    EXPECT_EQ(app.Stderr(), "");
-
-    const Recording r = ReadRecording(recording);
+    const Recording r = Close();
     for (const char* kind : {"key Left down", "key Left up", "key S down", "key S up", "key Right down",
                              "key Right up", "key W down", "key W up", "lbuttondown", "mousemove", "lbuttonup",
                              "command about", "command exit"}) {
@@ -176,20 +181,43 @@ TEST(RecordReplay, ADesktopSessionReplaysOffscreenToTheSameState)
     EXPECT_GE(r.kinds.at("mousemove"), 6);
     EXPECT_GE(r.sizes.size(), 2u) << "the first size and the resize";
     EXPECT_EQ(r.kinds.at("command exit"), 1);
+    ExpectSameDumpOffscreen(r);
+}
 
-    Process replay(AQUABOX_OFFSCREEN,
-                   {"--input", recording, "--frames", std::to_string(r.lastFrame), "--dump-state", tmp / "offscreen"},
-                   std::nullopt);
-    ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
-
-    const std::set<std::string> files = FilesIn(tmp / "desktop");
-    EXPECT_EQ(files.size(), 27u);
-    EXPECT_EQ(FilesIn(tmp / "offscreen"), files);
-    for (const std::string& name : files) {
-        const std::string desktop = ReadFile(tmp / "desktop/" + name);
-        EXPECT_FALSE(desktop.empty()) << name;
-        EXPECT_TRUE(desktop == ReadFile(tmp / "offscreen/" + name)) << name << " differs";
+// A pause changes nothing in the recording: frames are numbered by those that run, and
+// keys held while paused are seen by none. A reset is recorded and replayed as one.
+TEST_F(RecordReplay, PausesAndResetsReplayOffscreenToTheSameState)
+{
+    Focus(d, frame);
+    KeyDown(d, XK_Left);
+    Pause(300ms);
+    KeyUp(d, XK_Left);
+    Tap(d, XK_space);
+    Pause(200ms);
+    {
+        const HeldKey s(d, XK_s);
+        Pause(300ms);
     }
+    Tap(d, XK_space);
+    Pause(300ms);
+    KeyDown(d, XK_Right);
+    Pause(200ms);
+    TapWith(d, XK_Control_L, XK_r);
+    Pause(200ms);
+    KeyUp(d, XK_Right);
+    Pause(300ms);
+    TapWith(d, XK_Control_L, XK_r);
+    {
+        const HeldKey w(d, XK_w);
+        Pause(300ms);
+    }
+    Pause(300ms);
+
+    const Recording r = Close();
+    EXPECT_EQ(r.kinds.count("key S down"), 0u) << "a key held while paused is seen\n" << ReadFile(recording);
+    EXPECT_EQ(r.kinds.count("command reset") != 0 ? r.kinds.at("command reset") : 0, 2) << ReadFile(recording);
+    EXPECT_GE(r.kinds.count("key W down"), 1u);
+    ExpectSameDumpOffscreen(r);
 }
 
 // The lines of a script or recording without its comments.
@@ -414,27 +442,19 @@ TEST(CommandLine, BadArgumentsAndUnwritableOutputs)
     EXPECT_EQ(ReadFile(kept), "1 key Left down\n") << "an existing recording is kept without --force";
 }
 
+using CommandLineSession = DesktopFixture;
+
 // With --force an old recording is replaced; a new one starts with frame 1.
-TEST(CommandLine, ForceReplacesAnOldRecording)
+TEST_F(CommandLineSession, ForceReplacesAnOldRecording)
 {
-    if (FindXvfb().empty())
-        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
     const XServer server;
     ASSERT_TRUE(server.Running());
     const TempDir tmp;
     const std::string path = tmp / "session.txt";
     std::ofstream(path) << "9 key Left down\n9 key Left down\n9 key Left down\n9 key Left down\n";
-    Process app(AQUABOX_PROGRAM, {"--record", path, "--force"}, server.Name());
-    Window frame = 0;
-    ASSERT_TRUE(WaitFor([&] {
-        const auto w = TopLevels(server.Dpy(), "Aquabox");
-        if (w.size() == 1)
-            frame = w[0];
-        return w.size() == 1;
-    })) << app.Stderr();
-    Pause(300ms);
-    RequestClose(server.Dpy(), frame);
-    ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
+    ASSERT_NO_FATAL_FAILURE(Launch(server, {"--record", path, "--force"}));
+    RequestClose(d, frame);
+    ASSERT_EQ(app->WaitExit(), 0) << app->Stderr();
     const std::string text = ReadFile(path);
     EXPECT_EQ(text.find("9 key"), std::string::npos) << text;
     EXPECT_NE(text.find("\n1 size "), std::string::npos) << text;

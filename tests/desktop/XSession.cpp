@@ -211,10 +211,7 @@ Process::Process(const std::string& path, const std::vector<std::string>& args, 
         setenv("NO_AT_BRIDGE", "1", 1);
         for (const std::string& e : env) {
             const std::size_t eq = e.find('=');
-            if (eq == std::string::npos)
-                unsetenv(e.c_str());
-            else
-                setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
+            setenv(e.substr(0, eq).c_str(), eq == std::string::npos ? "" : e.c_str() + eq + 1, 1);
         }
         RedirectTo(STDIN_FILENO, "/dev/null", O_RDONLY);
         RedirectTo(STDOUT_FILENO, "/dev/null", O_WRONLY);

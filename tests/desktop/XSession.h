@@ -49,7 +49,7 @@ private:
 };
 
 // One run of a program with DISPLAY set (or unset); killed with the object if still alive.
-// env changes the child's environment: "NAME=VALUE" sets a variable, "NAME" removes it.
+// env changes the child's environment: each "NAME=VALUE" sets a variable.
 class Process {
 public:
     Process(const std::string& path, const std::vector<std::string>& args, const std::optional<std::string>& display,

@@ -2,6 +2,7 @@
 // frames, keys, drags, sizes and the menu commands, driven as the message loop would.
 #include "app/FluidApp.h"
 #include "app/MainFrame.h"
+#include "app/ResourceIds.h"
 #include "framework/System.h"
 #include "framework/offscreen/Offscreen.h"
 #include "view/FluidView.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <iterator>
 #include <vector>
 
 // Counts the program's own heap allocations (the GL driver's are its business).
@@ -75,15 +77,30 @@ TEST_F(FrameCycleTest, StartUpCreatesFrameAndViewBeforeAnyTick)
     EXPECT_STREQ(offscreen::MainWindowTitle(), "Aquabox");
     const AfxMenuResource* menu = offscreen::MainWindowMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->count, 2u);
-    EXPECT_STREQ(menu->popups[0].text, "ﾌｧｲﾙ(&F)");
-    ASSERT_EQ(menu->popups[0].count, 1u);
-    EXPECT_STREQ(menu->popups[0].items[0].text, "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)");
-    EXPECT_EQ(menu->popups[0].items[0].id, ID_APP_EXIT);
-    EXPECT_STREQ(menu->popups[1].text, "ﾍﾙﾌﾟ(&H)");
-    ASSERT_EQ(menu->popups[1].count, 1u);
-    EXPECT_STREQ(menu->popups[1].items[0].text, "Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...");
-    EXPECT_EQ(menu->popups[1].items[0].id, ID_APP_ABOUT);
+    struct Item {
+        const char* popup;
+        const char* text; // null: a separator
+        UINT id;
+    };
+    const Item expected[] = {
+        {"ﾌｧｲﾙ(&F)", "画像の保存(&S)...", ID_FILE_SAVE_PICTURE},
+        {"ﾌｧｲﾙ(&F)", "ﾘｾｯﾄ(&R)", ID_FILE_RESET},
+        {"ﾌｧｲﾙ(&F)", nullptr, 0},
+        {"ﾌｧｲﾙ(&F)", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT},
+        {"表示(&V)", "一時停止(&P)", ID_VIEW_PAUSE},
+        {"表示(&V)", "全画面表示(&U)", ID_VIEW_FULL_SCREEN},
+        {"ﾍﾙﾌﾟ(&H)", "Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
+    };
+    std::size_t n = 0;
+    for (std::size_t p = 0; p < menu->count; ++p) {
+        for (std::size_t i = 0; i < menu->popups[p].count; ++i, ++n) {
+            ASSERT_LT(n, std::size(expected));
+            EXPECT_STREQ(menu->popups[p].text, expected[n].popup) << n;
+            EXPECT_STREQ(menu->popups[p].items[i].text, expected[n].text) << n;
+            EXPECT_EQ(menu->popups[p].items[i].id, expected[n].id) << n;
+        }
+    }
+    EXPECT_EQ(n, std::size(expected));
     EXPECT_STREQ(theApp.m_pszRegistryKey, "Local AppWizard-Generated Applications");
     EXPECT_EQ(View().m_glInitPending, 1);
     EXPECT_EQ(View().m_hglrc, nullptr);

@@ -197,6 +197,63 @@ TEST_F(RunnerTest, HelpAndVersionAnswerOnStdout)
     }
 }
 
+// A reset gives the start again, the random source and the first frame's context and
+// seeding included: M frames after it are the M frames of a fresh run with the same input,
+// state and picture alike.
+TEST_F(RunnerTest, AResetRunsOnAsAFreshStartWould)
+{
+    const std::string input = "key W down\n+2 key W up\n+3 lbuttondown 300 300\n+4 mousemove 330 285\n"
+                              "+5 lbuttonup 330 285\n+6 key Left down\n+9 key Left up\n";
+    // The same input from frame 1, or from the frame of the reset on.
+    auto shifted = [&](int from) {
+        std::istringstream lines(input);
+        std::string out;
+        int offset = 1;
+        for (std::string line; std::getline(lines, line);) {
+            if (line[0] == '+') {
+                const std::size_t space = line.find(' ');
+                offset = std::stoi(line.substr(1, space - 1));
+                line = line.substr(space + 1);
+            } else {
+                offset = 1;
+            }
+            out += std::to_string(from + offset - 1) + " " + line + "\n";
+        }
+        return out;
+    };
+    constexpr int kFrames = 14;
+    const std::string fresh = WriteScript("fresh.txt", "1 size 500 400\n" + shifted(1));
+    const RunResult a = Run({"--frames", std::to_string(kFrames), "--input", fresh, "--dump-state", Path("fresh"),
+                          "--png", Path("fresh.png")});
+    ASSERT_EQ(a.status, 0) << a.err;
+    for (const int resetFrame : {2, 9}) {
+        SCOPED_TRACE(resetFrame);
+        const std::string before = "1 size 500 400\n2 key Right down\n3 lbuttondown 100 100\n"
+                                   "4 mousemove 200 150\n5 key PageUp down\n";
+        const std::string name = "reset" + std::to_string(resetFrame);
+        // The keys and the button held before the reset come up with it, as at a start.
+        std::string text;
+        std::istringstream lines(before);
+        for (std::string line; std::getline(lines, line);) {
+            if (std::stoi(line) < resetFrame)
+                text += line + "\n";
+        }
+        text += std::to_string(resetFrame) + " key Right up\n" + std::to_string(resetFrame) + " key PageUp up\n";
+        text += std::to_string(resetFrame) + " command reset\n" + shifted(resetFrame);
+        const std::string script = WriteScript(name + ".txt", text);
+        const RunResult r = Run({"--frames", std::to_string(resetFrame - 1 + kFrames), "--input", script,
+                              "--dump-state", Path(name), "--png", Path(name + ".png")});
+        ASSERT_EQ(r.status, 0) << r.err << text;
+        for (const char* member : {"m_glInitPending", "m_cx", "m_cy", "m_azimuth", "m_polar", "m_distance",
+                                   "m_isoLevel", "m_density", "m_nodePos", "m_crossX", "m_nodeNormal", "m_pos",
+                                   "m_prevPos", "m_vel", "m_boxMax", "m_boxMin", "m_dragging", "m_lastMouseX"}) {
+            const std::string file = std::string("/") + member + ".bin";
+            EXPECT_TRUE(ReadFile(Path("fresh") + file) == ReadFile(Path(name) + file)) << member << " differs";
+        }
+        EXPECT_TRUE(ReadFile(Path("fresh.png")) == ReadFile(Path(name + ".png"))) << "the pictures differ";
+    }
+}
+
 // The picture: rows top down, opaque, of the view's size.
 struct Png {
     int width = 0;

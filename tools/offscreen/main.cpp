@@ -98,6 +98,9 @@ void Deliver(const ScriptEvent& ev)
     case ScriptAction::CommandExit:
         offscreen::SendCommand(ID_APP_EXIT);
         break;
+    case ScriptAction::CommandReset:
+        offscreen::SendCommand(ID_FILE_RESET);
+        break;
     }
 }
 

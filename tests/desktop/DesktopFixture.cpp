@@ -1,0 +1,188 @@
+#include "DesktopFixture.h"
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+
+namespace desktop {
+
+const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
+
+bool IsBlue(const std::uint8_t* p)
+{
+    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
+}
+
+bool IsGrey(const std::uint8_t* p)
+{
+    const int lo = std::min({p[0], p[1], p[2]});
+    const int hi = std::max({p[0], p[1], p[2]});
+    return hi - lo < 10 && lo >= 12 && hi <= 200;
+}
+
+void TapWith(Display* d, unsigned long modifier, unsigned long keysym)
+{
+    KeyDown(d, modifier);
+    Tap(d, keysym);
+    KeyUp(d, modifier);
+}
+
+OtherClient::OtherClient(Display* d, const Rect& r, const char* name)
+    : m_d(d),
+      m_window(XCreateSimpleWindow(d, DefaultRootWindow(d), r.x, r.y, static_cast<unsigned>(r.width),
+                                   static_cast<unsigned>(r.height), 0, 0, WhitePixel(d, DefaultScreen(d)))),
+      m_name(name)
+{
+    // The place is the user's: the window manager keeps it.
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = r.x;
+    hints.y = r.y;
+    hints.width = r.width;
+    hints.height = r.height;
+    XSetWMNormalHints(d, m_window, &hints);
+    XStoreName(d, m_window, name);
+    XMapWindow(d, m_window);
+    XSync(d, False);
+}
+
+OtherClient::~OtherClient()
+{
+    XDestroyWindow(m_d, m_window);
+    XSync(m_d, False);
+}
+
+bool OtherClient::Shown() const
+{
+    return WaitFor([&] { return TopLevels(m_d, m_name).size() == 1; });
+}
+
+void OtherClient::MoveTo(int x, int y)
+{
+    XMoveWindow(m_d, ManagerFrame(m_d, m_window), x, y);
+    XSync(m_d, False);
+}
+
+void DesktopFixture::SetUp()
+{
+    if (FindXvfb().empty())
+        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+    unsetenv("GDK_SCALE");
+}
+
+void DesktopFixture::Launch(const XServer& server, const std::vector<std::string>& args, const Environment& env)
+{
+    d = server.Dpy();
+    std::vector<std::string> settings;
+    for (const auto& [name, value] : env)
+        settings.push_back(name + "=" + value);
+    app = std::make_unique<Process>(AQUABOX_PROGRAM, args, server.Name(), settings);
+    ASSERT_TRUE(WaitFor([&] {
+        const auto w = TopLevels(d, "Aquabox");
+        if (w.size() == 1)
+            frame = w[0];
+        return w.size() == 1;
+    })) << app->Stderr();
+    ASSERT_TRUE(WaitFor([&] {
+        const auto c = LargestChild(d, frame);
+        if (c)
+            view = *c;
+        return c && View().Share(IsBlue) > 0.01;
+    })) << "no liquid in the picture; " << app->Stderr();
+}
+
+Picture DesktopFixture::View()
+{
+    return Capture(d, RootRect(d, view));
+}
+
+Picture DesktopFixture::Top()
+{
+    const Picture p = View();
+    return p.Crop(0, 0, p.width, p.height / 3);
+}
+
+Picture DesktopFixture::Bottom()
+{
+    const Picture p = View();
+    return p.Crop(0, p.height / 2, p.width, p.height / 2);
+}
+
+void DesktopFixture::Settle()
+{
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const Picture a = Top();
+            Pause(150ms);
+            return Top() == a && View().Share(IsBlue) > 0.01;
+        },
+        90s))
+        << "the liquid does not settle";
+}
+
+bool DesktopFixture::KeepsChanging(const std::function<Picture()>& grab, int changes)
+{
+    Picture last = grab();
+    int seen = 0;
+    return WaitFor([&] {
+        Picture now = grab();
+        if (now != last)
+            ++seen;
+        last = std::move(now);
+        return seen >= changes;
+    });
+}
+
+bool DesktopFixture::StandsStill(std::chrono::milliseconds duration)
+{
+    const auto lowest = [&] {
+        const Picture p = View();
+        return p.Crop(0, p.height * 2 / 3, p.width, p.height - p.height * 2 / 3);
+    };
+    const Picture first = lowest();
+    const auto end = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < end) {
+        Pause(50ms);
+        if (lowest() != first)
+            return false;
+    }
+    return true;
+}
+
+void DesktopFixture::PointerToView(int x, int y)
+{
+    const Rect r = RootRect(d, view);
+    PointerTo(d, r.x + x, r.y + y);
+}
+
+void DesktopFixture::OpenMenu(unsigned long mnemonic)
+{
+    Focus(d, frame);
+    KeyDown(d, XK_Alt_L);
+    Tap(d, mnemonic);
+    KeyUp(d, XK_Alt_L);
+}
+
+void DesktopFixture::OpenAbout()
+{
+    OpenMenu(XK_h);
+    Pause(200ms);
+    Tap(d, XK_a);
+    ASSERT_TRUE(WaitFor([&] { return AboutBox() != 0; })) << "no about box; " << app->Stderr();
+}
+
+Window DesktopFixture::AboutBox()
+{
+    const auto boxes = TopLevels(d, kAboutCaption);
+    return boxes.size() == 1 ? boxes.front() : 0;
+}
+
+void DesktopFixture::CloseAbout()
+{
+    Focus(d, AboutBox());
+    Tap(d, XK_Return);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); })) << "the about box stays";
+}
+
+} // namespace desktop

@@ -1,0 +1,106 @@
+// What every desktop test does with the program: start it on an X server and wait for its
+// window and a first picture, let the liquid settle, look at the view, open the menus and
+// the about box, hold keys. Each test file's fixtures derive from DesktopFixture.
+// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "XSession.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace desktop {
+
+extern const char* const kAboutCaption;
+
+// The liquid is blue; the walls are grey and add up where they overlap.
+bool IsBlue(const std::uint8_t* p);
+bool IsGrey(const std::uint8_t* p);
+
+// A key held through XTest for the scope, released on every way out.
+class HeldKey {
+public:
+    HeldKey(Display* d, unsigned long keysym) : m_d(d), m_keysym(keysym) { KeyDown(d, keysym); }
+    ~HeldKey() { KeyUp(m_d, m_keysym); }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+private:
+    Display* m_d;
+    unsigned long m_keysym;
+};
+
+// A key tapped with a modifier held (Control, Alt).
+void TapWith(Display* d, unsigned long modifier, unsigned long keysym);
+
+// A window of another program: a plain X client of the test's own at a place of its
+// choosing, managed by the window manager like any other; gone with the object.
+class OtherClient {
+public:
+    OtherClient(Display* d, const Rect& r, const char* name = "other");
+    ~OtherClient();
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    Window Id() const { return m_window; }
+    // Waits until the window manager shows it.
+    bool Shown() const;
+    // Moves its outer frame's top left corner to the root position.
+    void MoveTo(int x, int y);
+
+private:
+    Display* m_d;
+    Window m_window;
+    std::string m_name;
+};
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+class DesktopFixture : public ::testing::Test {
+protected:
+    // Skips the test where there is no Xvfb; the screen scale comes from each test, never
+    // from the environment the suite runs in.
+    void SetUp() override;
+
+    // Starts the program on the server with these arguments and extra environment
+    // variables, and waits for its window and a first picture with liquid in it.
+    void Launch(const XServer& server, const std::vector<std::string>& args = {}, const Environment& env = {});
+
+    Picture View();
+    // The band above the liquid: only the walls are there once the liquid has fallen.
+    Picture Top();
+    Picture Bottom();
+
+    // The liquid has fallen to the floor: the band above it stands still. The fall takes a
+    // few hundred frames, so a busy machine may need far longer than the usual wait.
+    void Settle();
+
+    // The picture grab() gives changes at least `changes` times before the timeout.
+    bool KeepsChanging(const std::function<Picture()>& grab, int changes);
+
+    // No frame is drawn for the duration: the lowest third of the view, below the menus
+    // and the about box (centred over the frame), stands still.
+    bool StandsStill(std::chrono::milliseconds duration);
+
+    void PointerToView(int x, int y);
+
+    // Opens a menu with Alt and its mnemonic, as a user does from the keyboard.
+    void OpenMenu(unsigned long mnemonic);
+    // Opens the about box from the Help menu and waits for it.
+    void OpenAbout();
+    // The open about box, or 0.
+    Window AboutBox();
+    // Ends the open about box with Enter and waits until it has gone.
+    void CloseAbout();
+
+    Display* d = nullptr;
+    std::unique_ptr<Process> app;
+    Window frame = 0;
+    Window view = 0;
+};
+
+} // namespace desktop
