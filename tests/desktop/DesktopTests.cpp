@@ -676,7 +676,10 @@ TEST_F(DesktopFixture, MenusAndBoxesSpeakTheUsersLanguage)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
         ASSERT_NO_FATAL_FAILURE(Launch(server, {}, {{"LC_ALL", ""}, {"LANGUAGE", ""}, {"LANG", c.lang}}));
-        OpenAbout();
+        // Help, then about: the same mnemonics in both languages.
+        OpenMenu(XK_h);
+        Pause(200ms);
+        Tap(d, XK_a);
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, c.aboutCaption).size() == 1; })) << app->Stderr();
         Focus(d, TopLevels(d, c.aboutCaption).front());
         Tap(d, XK_Return);

@@ -250,7 +250,7 @@ bool WaitForView(Display* d, Window& frame, Window& view)
 // A played file reaches the scene as the offscreen runner's script does, whatever the
 // user does meanwhile and whatever size the window has: the same state at its exit. The
 // window follows the played sizes, and recording the played session writes the file again.
-TEST(RecordReplay, APlayedSessionEndsInTheOffscreenReplaysState)
+TEST(PlayedSession, EndsInTheOffscreenReplaysState)
 {
     if (FindXvfb().empty())
         GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
@@ -307,7 +307,7 @@ TEST(RecordReplay, APlayedSessionEndsInTheOffscreenReplaysState)
 // After the last line of a file without an exit the user's input counts again, and the
 // scene learns the window's real size: here bigger than the played one, which is below the
 // frame's smallest.
-TEST(RecordReplay, AfterAFileWithoutAnExitTheWindowGoesOnLive)
+TEST(PlayedSession, AfterAFileWithoutAnExitTheWindowGoesOnLive)
 {
     if (FindXvfb().empty())
         GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";

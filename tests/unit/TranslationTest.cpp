@@ -90,12 +90,16 @@ TEST_F(TranslationTest, EveryTextOfTheMenusDialogsAndStringsHasItsEnglish)
         for (std::size_t p = 0; p < table.menus[m].count; ++p) {
             const AfxMenuPopup& popup = table.menus[m].popups[p];
             own.emplace_back(popup.text);
-            for (std::size_t i = 0; i < popup.count; ++i)
-                own.emplace_back(popup.items[i].text);
+            for (std::size_t i = 0; i < popup.count; ++i) {
+                if (popup.items[i].text != nullptr) // a separator has none
+                    own.emplace_back(popup.items[i].text);
+            }
         }
     }
     for (std::size_t d = 0; d < table.dialogCount; ++d)
         own.emplace_back(table.dialogs[d].caption);
+    for (std::size_t i = 0; i < table.stringCount; ++i)
+        own.emplace_back(table.strings[i].text);
     own.emplace_back("OpenGLの初期化に失敗しました");
 
     const std::vector<char> bytes = CatalogBytes();
@@ -115,8 +119,10 @@ TEST_F(TranslationTest, LookUpsHandOutTheTranslatedResources)
     const AfxMenuResource* menu = AfxFindMenu(IDR_MAINFRAME);
     ASSERT_NE(menu, nullptr);
     EXPECT_STREQ(menu->popups[0].text, "&File");
-    EXPECT_STREQ(menu->popups[1].text, "&Help");
-    EXPECT_EQ(menu->popups[0].items[0].id, static_cast<UINT>(ID_APP_EXIT));
+    EXPECT_STREQ(menu->popups[menu->count - 1].text, "&Help");
+    const AfxMenuPopup& file = menu->popups[0];
+    EXPECT_STREQ(file.items[file.count - 1].text, "E&xit");
+    EXPECT_EQ(file.items[file.count - 1].id, static_cast<UINT>(ID_APP_EXIT));
     EXPECT_EQ(AfxFindMenu(IDR_MAINFRAME), menu) << "one copy, kept";
     const AfxDialogResource* about = AfxFindDialog(IDD_ABOUTBOX);
     ASSERT_NE(about, nullptr);
