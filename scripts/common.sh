@@ -15,6 +15,7 @@ AQUABOX_PACKAGES=(
   xvfb xauth libx11-dev libxtst-dev
   desktop-file-utils dpkg-dev file gettext
   openbox x11-xkb-utils
+  lintian appstream man-db
 )
 
 # What the checks beyond the suite need (the sanitizer build, fuzzing, determinism across

@@ -1,5 +1,6 @@
 # Installs the build into WORK_DIR and checks that the desktop entry's program and icon are
-# there: the icon at every one of SIZES, a square RGBA PNG of that size.
+# there: the icon at every one of SIZES, a square RGBA PNG of that size; that every installed
+# program has its manual page; and that the metainfo names the installed entry and programs.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}
   RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
@@ -43,3 +44,27 @@ foreach(size IN LISTS SIZES)
     message(FATAL_ERROR "${png} has no alpha channel (colour type ${colour})")
   endif()
 endforeach()
+
+file(GLOB programs RELATIVE ${WORK_DIR}/bin ${WORK_DIR}/bin/*)
+foreach(program IN LISTS programs)
+  if(NOT EXISTS ${WORK_DIR}/share/man/man1/${program}.1.gz)
+    message(FATAL_ERROR "bin/${program} is installed without its manual page share/man/man1/${program}.1.gz")
+  endif()
+endforeach()
+
+file(GLOB metainfo ${WORK_DIR}/share/metainfo/*.metainfo.xml)
+list(LENGTH metainfo count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "one metainfo file expected in share/metainfo, found: ${metainfo}")
+endif()
+file(READ ${metainfo} xml)
+string(REGEX MATCH "<launchable type=\"desktop-id\">([^<]*)</launchable>" launchable "${xml}")
+if(NOT CMAKE_MATCH_1 OR NOT EXISTS ${WORK_DIR}/share/applications/${CMAKE_MATCH_1})
+  message(FATAL_ERROR "the metainfo launches '${CMAKE_MATCH_1}', which is not in share/applications")
+endif()
+string(REGEX MATCHALL "<binary>[^<]*</binary>" binaries "${xml}")
+list(TRANSFORM binaries REPLACE "</?binary>" "")
+list(SORT binaries)
+if(NOT binaries STREQUAL programs)
+  message(FATAL_ERROR "the metainfo provides '${binaries}', the installed programs are '${programs}'")
+endif()
