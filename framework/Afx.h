@@ -272,7 +272,10 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
 // The attributes of a class name returned by AfxRegisterWndClass, or null.
 const AfxWndClass* AfxLookupWndClass(LPCTSTR lpszClassName);
 
+#ifndef _WIN32
+// On Windows the system's own LoadCursor.
 HCURSOR LoadCursor(void* hInstance, int idCursor);
+#endif
 
 inline HBRUSH AfxBrushFromColor(int colorIndexPlusOne)
 {
