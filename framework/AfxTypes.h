@@ -7,6 +7,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// Left over from 16-bit pointers and empty today; they would take ordinary names away.
+#undef far
+#undef near
 #else
 
 using BOOL = int;
