@@ -3,13 +3,26 @@
 #include "app/AboutDialog.h"
 #include "app/MainFrame.h"
 #include "app/ResourceIds.h"
+#include "framework/Session.h"
 #include "view/FluidView.h"
+#include "view/StateDump.h"
 
 BEGIN_MESSAGE_MAP(CFluidApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
 END_MESSAGE_MAP()
 
 CFluidApp theApp;
+
+namespace {
+
+// The end of a session with --dump-state writes the view's scene.
+bool DumpViewState(const std::string& dir, std::string& error)
+{
+    const CFluidView* pView = theApp.m_pView;
+    return pView != nullptr ? DumpState(*pView, dir, error) : (error = "the view is gone", false);
+}
+
+} // namespace
 
 CFluidApp::CFluidApp() = default;
 
@@ -18,6 +31,7 @@ CFluidApp::~CFluidApp() = default;
 BOOL CFluidApp::InitInstance()
 {
     SetRegistryKey("Local AppWizard-Generated Applications");
+    AfxSetStateDumper(DumpViewState);
 
     CMainFrame* pFrame = new CMainFrame;
     m_pMainWnd = pFrame;

@@ -169,6 +169,12 @@ public:
     // The window and its CWnd object, for backends dispatching native events.
     static CWnd* FromHandle(HWND hWnd);
 
+    // The key polls and presents of a window's code resolve here first, so that the
+    // session sees them: the system's GetAsyncKeyState and SwapBuffers, recorded, and the
+    // key state answered from the played file while one plays.
+    static SHORT GetAsyncKeyState(int vKey);
+    static BOOL SwapBuffers(HDC hdc);
+
     HWND m_hWnd = nullptr;
 
 protected:

@@ -33,3 +33,8 @@ void AfxBackendPostQuit(int nExitCode);
 // The client-area device context of a window, or null when it has none.
 HDC AfxBackendGetDC(HWND hWnd);
 void AfxBackendReleaseDC(HWND hWnd, HDC hDC);
+
+// Asks for the child window's client area to become cx x cy by resizing its frame, as far
+// as the screen allows (0 x 0, a minimised window, may be left alone). The size messages
+// that follow go out through AfxDeliverMessage as usual.
+void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);

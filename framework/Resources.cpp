@@ -2,6 +2,7 @@
 #include "Afx.h"
 #include "Resources.h"
 #include "System.h"
+#include "Translation.h"
 
 #include <array>
 #include <cstdio>
@@ -33,13 +34,13 @@ std::uint32_t g_randState = 1;
 const AfxMenuResource* AfxFindMenu(UINT id)
 {
     const AfxResourceTable& t = AfxGetResourceTable();
-    return FindById(t.menus, t.menuCount, id);
+    return AfxTranslatedMenu(FindById(t.menus, t.menuCount, id));
 }
 
 const AfxDialogResource* AfxFindDialog(UINT id)
 {
     const AfxResourceTable& t = AfxGetResourceTable();
-    return FindById(t.dialogs, t.dialogCount, id);
+    return AfxTranslatedDialog(FindById(t.dialogs, t.dialogCount, id));
 }
 
 const AfxIconResource* AfxFindIcon(UINT id)
@@ -52,7 +53,7 @@ LPCTSTR AfxLoadString(UINT id)
 {
     const AfxResourceTable& t = AfxGetResourceTable();
     const AfxStringResource* s = FindById(t.strings, t.stringCount, id);
-    return s != nullptr ? s->text : nullptr;
+    return s != nullptr ? AfxTranslate(s->text) : nullptr;
 }
 
 void AfxWinInit()

@@ -71,6 +71,11 @@ void SessionRecorder::ViewMessage(UINT message, LPARAM lParam)
     Line("%s %d %d\n", what, AfxPairLo(lParam), AfxPairHi(lParam));
 }
 
+bool SessionRecorder::IsSessionCommand(UINT id)
+{
+    return id == ID_APP_ABOUT || id == ID_APP_EXIT;
+}
+
 void SessionRecorder::Command(UINT id)
 {
     if (id == ID_APP_ABOUT)

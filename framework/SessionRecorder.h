@@ -22,6 +22,8 @@ public:
     void ViewMessage(UINT message, LPARAM lParam);
     // ID_APP_ABOUT or ID_APP_EXIT; other commands are not part of a session.
     void Command(UINT id);
+    // Whether the command is written (it changes what the session shows).
+    static bool IsSessionCommand(UINT id);
     void FramePresented();
 
     // The frame whose input is being recorded now.

@@ -4,6 +4,7 @@
 #include "Afx.h"
 #include "Backend.h"
 #include "Gdi.h"
+#include "Translation.h"
 
 #include <array>
 #include <cstring>
@@ -330,7 +331,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
     CWinApp* pApp = AfxGetApp();
     LPCTSTR caption = pApp != nullptr && pApp->m_pszAppName != nullptr ? pApp->m_pszAppName
                                                                      : AfxLoadString(AFX_IDS_APP_TITLE);
-    return AfxBackendMessageBox(lpszText, caption != nullptr ? caption : "", nType);
+    return AfxBackendMessageBox(AfxTranslate(lpszText), caption != nullptr ? caption : "", nType);
 }
 
 void AfxThrowResourceException()

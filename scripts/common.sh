@@ -13,7 +13,7 @@ AQUABOX_PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth libx11-dev libxtst-dev
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file gettext
   openbox x11-xkb-utils
 )
 

@@ -5,15 +5,21 @@
 // is the size given to Start; children are laid out by the frame), WM_SIZE on every size
 // change, menu commands, modal dialogs that are reported and closed with OK at once,
 // message boxes that print their text on stderr, the idle loop with a rising idle count,
-// and the quit at the end of the main window.
+// the quit at the end of the main window, and the program's texts in English where the
+// environment's language is not Japanese (the catalogue beside the executable).
 // Leaves out: painting, focus, cursors, window positions and icons; the menu is only
 // remembered, its commands arrive through SendCommand.
 #include "framework/Backend.h"
 #include "framework/offscreen/Offscreen.h"
 #include "framework/offscreen/OffscreenInternal.h"
 
+#include "framework/Translation.h"
+
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -98,6 +104,12 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
         SetClientSize(hWnd, cx, cy);
 }
 
+void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
+{
+    if (cx != hWnd->clientWidth || cy != hWnd->clientHeight)
+        SetClientSize(hWnd, cx, cy);
+}
+
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource*)
 {
     hFrame->menu = menu;
@@ -126,12 +138,28 @@ void AfxBackendPostQuit(int nExitCode)
 
 // ---- The driver ------------------------------------------------------------------------
 
+namespace {
+
+// Without its catalogue (a test binary, a moved executable) the program keeps its own texts.
+bool UseCatalogForEnvironment()
+{
+    if (AfxKeepsOwnTexts(AfxEnvironmentLocale()))
+        return false;
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    return n > 0 && AfxUseCatalogFile(AfxCatalogPathBeside(std::string(exe, static_cast<std::size_t>(n))));
+}
+
+} // namespace
+
 bool offscreen::Start(int width, int height)
 {
     g_frameWidth = width;
     g_frameHeight = height;
     g_quit = false;
     g_idleCount = 0;
+    static const bool translated = UseCatalogForEnvironment();
+    (void)translated;
     AfxWinInit();
     CWinApp* pApp = AfxGetApp();
     return pApp != nullptr && pApp->InitInstance() && AfxGetMainWnd() != nullptr;

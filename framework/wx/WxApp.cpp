@@ -1,6 +1,6 @@
 // Desktop backend: start-up, the message loop and shut-down on wxWidgets (GTK 3, X11).
 //
-// Provides: main (the options in WxCommandLine.cpp), a clear failure when there is no X display, the
+// Provides: main (the command line and the session in the framework), a clear failure when there is no X display, the
 // toolkit's application object running AfxWinInit and InitInstance, idle processing that
 // calls OnIdle with a rising count and asks for more while it returns TRUE (also in the
 // background), no idle call while a modal dialog, a message box or a menu is open, the
@@ -10,9 +10,10 @@
 // Leaves out: session management and any Wayland drawing: under a
 // Wayland session the program runs through XWayland.
 #include "framework/Backend.h"
+#include "framework/CommandLine.h"
+#include "framework/Session.h"
 #include "framework/wx/WxIdle.h"
 #include "framework/wx/WxInternal.h"
-#include "framework/wx/WxSession.h"
 
 #include <wx/app.h>
 #include <wx/log.h>
@@ -48,6 +49,7 @@ public:
         wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
         Bind(wxEVT_IDLE, &AquaboxApp::OnIdle, this);
 
+        wxbackend::UseTranslations();
         AfxWinInit();
         CWinApp* pApp = AfxGetApp();
         return pApp != nullptr && pApp->InitInstance();
@@ -106,8 +108,8 @@ wxIMPLEMENT_APP_NO_MAIN(AquaboxApp);
 
 int main(int argc, char** argv)
 {
-    wxbackend::SessionOptions session;
-    if (const int status = wxbackend::ParseCommandLine(argc, argv, session); status >= 0)
+    AfxSessionOptions session;
+    if (const int status = AfxParseCommandLine(argc, argv, session); status >= 0)
         return status;
     // Keys are read from the X server's key map, so a Wayland session goes through XWayland.
     if (std::getenv("WAYLAND_DISPLAY") != nullptr && std::getenv("DISPLAY") != nullptr)
@@ -118,11 +120,11 @@ int main(int argc, char** argv)
                      name != nullptr && *name != '\0' ? name : "(DISPLAY is not set)");
         return 1;
     }
-    if (!wxbackend::StartSession(session))
+    if (!AfxStartSession(session))
         return 2;
     wxSetAssertHandler(AssertToStderr);
     wxbackend::PreferSingleThreadedRasteriser();
     // The arguments are ours; the toolkit gets none to interpret.
     int toolkitArgc = 1;
-    return wxbackend::EndSession(wxEntry(toolkitArgc, argv));
+    return AfxEndSession(wxEntry(toolkitArgc, argv));
 }

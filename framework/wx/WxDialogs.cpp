@@ -5,9 +5,9 @@
 // by the dialog font's average character width and height, centred over its owner as
 // the platform's modal dialogs are (the template's position is not used); Enter, Esc, the
 // OK button and the close box end it. Message boxes with the text, one OK button, the
-// warning icon and the caption, centred over the owner. Both are owned by the main window
-// (transient for it, so above it), take the keyboard focus, and are modal: no idle call
-// reaches the application while they are open.
+// warning icon and the caption, centred over the owner, their text also one line on
+// stderr. Both are owned by the main window (transient for it, so above it), take the
+// keyboard focus, and are modal: no idle call reaches the application while they are open.
 // Leaves out: other control kinds, dialog procedures and data exchange with controls
 // (the framework calls DoDataExchange), keyboard mnemonics of static texts, and message
 // box types other than OK with the warning icon.
@@ -25,6 +25,7 @@
 #include <wx/stattext.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -126,6 +127,9 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
 
 int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT)
 {
+    // A user who started the program from a terminal reads there why it stops.
+    std::fprintf(stderr, "aquabox: %s\n", lpszText);
+    std::fflush(stderr);
     // The toolkit's own generic box: the native one of GTK 3 shows no icon.
     wxGenericMessageDialog box(wxbackend::MainWindow(), wxbackend::FromUtf8(lpszText), wxbackend::FromUtf8(lpszCaption),
                         wxOK | wxICON_EXCLAMATION);

@@ -21,7 +21,6 @@
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"
-#include "framework/wx/WxSession.h"
 
 #include <wx/glcanvas.h>
 #include <wx/utils.h>
@@ -173,7 +172,6 @@ BOOL SwapBuffers(HDC hdc)
     if (hdc == nullptr || hdc->window->canvas == nullptr || !AfxIsWindowDrawable(hdc->window) ||
         glXGetCurrentDrawable() != hdc->window->canvas->GetXWindow())
         return FALSE;
-    wxbackend::RecordFrame();
     return hdc->window->canvas->SwapBuffers() ? TRUE : FALSE;
 }
 

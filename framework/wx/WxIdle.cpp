@@ -8,6 +8,7 @@
 #include "framework/wx/WxIdle.h"
 
 #include "framework/Afx.h"
+#include "framework/Session.h"
 #include "framework/System.h"
 #include "framework/wx/WxInternal.h"
 
@@ -42,11 +43,10 @@ void wxbackend::PreferSingleThreadedRasteriser()
 
 bool wxbackend::RunIdleCalls(LONG& idleCount)
 {
-    CWinApp* pApp = AfxGetApp();
     const DWORD start = GetTickCount();
     g_inputSeen = false;
     for (;;) {
-        if (pApp->OnIdle(idleCount) == FALSE)
+        if (AfxRunIdle(idleCount) == FALSE)
             return false;
         if (idleCount < 0x7FFFFFFF)
             ++idleCount;

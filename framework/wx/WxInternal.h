@@ -38,6 +38,10 @@ namespace wxbackend {
 
 constexpr int kFirstMenuId = wxID_HIGHEST + 1;
 
+// Puts the English catalogue in place where the environment's language asks for it;
+// before the first resource is looked up.
+void UseTranslations();
+
 // Ticks stop while a modal dialog, a message box or a menu is open.
 class ModalScope {
 public:

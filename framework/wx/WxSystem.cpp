@@ -10,7 +10,6 @@
 // other virtual key, which read as up.
 #include "framework/System.h"
 #include "framework/wx/WxIdle.h"
-#include "framework/wx/WxSession.h"
 
 #include <wx/utils.h>
 
@@ -180,7 +179,5 @@ void Sleep(DWORD dwMilliseconds)
 SHORT GetAsyncKeyState(int vKey)
 {
     static Keyboard keyboard;
-    const bool down = keyboard.Held(vKey);
-    wxbackend::RecordKeyPoll(vKey, down);
-    return down ? static_cast<SHORT>(0x8000) : 0;
+    return keyboard.Held(vKey) ? static_cast<SHORT>(0x8000) : 0;
 }

@@ -6,7 +6,8 @@
 // WM_COMMAND for menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the
 // left button and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of
 // a double click where the window class asks for double clicks). A release or motion that
-// the X server's implicit grab delivers outside the window reaches it too. The pointer
+// the X server's implicit grab delivers outside the window reaches it too. A child's client
+// size asked for by the session, by resizing its frame. The pointer
 // reaches the release point before the release, however the toolkit merged the motions
 // before it. Client coordinates (sizes, client rectangles, child placement, the mouse) are
 // device pixels, the pixels of a GL drawable at every screen scale; a frame's outer size at
@@ -18,7 +19,7 @@
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"
-#include "framework/wx/WxSession.h"
+#include "framework/Session.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -95,12 +96,11 @@ private:
         Send(pWnd, WM_SIZE, type, AfxPackPair(client.x, client.y));
     }
 
-    // Every message of the session (sizes, mouse, close, menu commands) goes out here, seen
-    // by the session's recording first.
+    // Every message of the session (sizes, mouse, close, menu commands) goes out here,
+    // through the session, which records it or holds it back while a file plays.
     void Send(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
-        wxbackend::RecordMessage(m_hWnd, message, wParam, lParam);
-        pWnd->SendMessage(message, wParam, lParam);
+        AfxDeliverMessage(pWnd, message, wParam, lParam);
     }
 
     // A move to a screen of another scale changes the device size of a child while its
@@ -360,6 +360,20 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
     const wxWindow* scale = parent != nullptr ? parent : hWnd->window;
     hWnd->window->SetSize(wxRect(scale->FromPhys(wxPoint(rect.left, rect.top)),
                                  scale->FromPhys(wxSize(rect.right - rect.left, rect.bottom - rect.top))));
+}
+
+// The frame grows or shrinks by what the child lacks or has too much; the window manager
+// and the screen may give less. A minimised size leaves the window as it is.
+void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0)
+        return;
+    wxWindow* frame = hWnd->topLevel ? hWnd->window : wxGetTopLevelParent(hWnd->window);
+    if (frame == nullptr)
+        return;
+    const wxSize now = hWnd->window->ToPhys(hWnd->window->GetClientSize());
+    const wxSize frameClient = frame->ToPhys(frame->GetClientSize());
+    frame->SetClientSize(frame->FromPhys(frameClient + wxSize(cx, cy) - now));
 }
 
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon)

@@ -56,10 +56,10 @@ protected:
     }
 
     // Starts the program and waits for its window and a first picture with liquid in it.
-    void Launch(const XServer& server)
+    void Launch(const XServer& server, const std::vector<std::string>& env = {})
     {
         d = server.Dpy();
-        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server.Name());
+        app = std::make_unique<Process>(AQUABOX_PROGRAM, std::vector<std::string>{}, server.Name(), env);
         ASSERT_TRUE(WaitFor([&] {
             const auto w = TopLevels(d, "Aquabox");
             if (w.size() == 1)
@@ -563,6 +563,55 @@ TEST_F(DesktopSession, StartsAndClosesOnABareServer)
     EXPECT_EQ(app->Stderr(), "");
 }
 
+// The texts follow the user's language: English for every language but Japanese, the
+// program's own Japanese texts under Japanese and the C locale.
+TEST_F(DesktopSession, MenusAndBoxesSpeakTheUsersLanguage)
+{
+    struct Case {
+        std::vector<std::string> env;
+        const char* aboutCaption;
+    };
+    const Case cases[] = {
+        {{"LC_ALL", "LANGUAGE", "LANG=en_US.UTF-8"}, "About Aquabox"},
+        {{"LC_ALL", "LANGUAGE", "LANG=de_DE.UTF-8"}, "About Aquabox"},
+        {{"LC_ALL", "LANGUAGE", "LANG=ja_JP.UTF-8"}, kAboutCaption},
+        {{"LC_ALL", "LANGUAGE", "LANG"}, kAboutCaption},
+    };
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env.back());
+        Launch(server, c.env);
+        OpenAbout();
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, c.aboutCaption).size() == 1; })) << app->Stderr();
+        Focus(d, TopLevels(d, c.aboutCaption).front());
+        Tap(d, XK_Return);
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, c.aboutCaption).empty(); }));
+        RequestClose(d, frame);
+        EXPECT_EQ(app->WaitExit(), 0);
+        EXPECT_EQ(app->Stderr(), "");
+    }
+}
+
+TEST(DesktopWithoutGlx, FailureMessageIsInEnglishOutsideJapanese)
+{
+    if (FindXvfb().empty())
+        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+    const XServer server({"-extension", "GLX"});
+    ASSERT_TRUE(server.Running());
+    Display* d = server.Dpy();
+    Process app(AQUABOX_PROGRAM, {}, server.Name(), {"LC_ALL", "LANGUAGE", "LANG=en_US.UTF-8"});
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 2; })) << app.Stderr();
+    for (Window w : TopLevels(d, "Aquabox")) {
+        if (RootRect(d, w).width < 600)
+            Focus(d, w);
+    }
+    Pause(300ms);
+    Tap(d, XK_Return);
+    EXPECT_EQ(app.WaitExit(), 1);
+    EXPECT_EQ(app.Stderr(), "aquabox: Failed to initialize OpenGL\n");
+}
+
 TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxOnTopThenExitsWithOne)
 {
     if (FindXvfb().empty())
@@ -594,7 +643,7 @@ TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxOnTopThenExitsWithOne)
     EXPECT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == box; }, 3s));
     Tap(d, XK_Return);
     EXPECT_EQ(app.WaitExit(), 1);
-    EXPECT_EQ(app.Stderr(), "");
+    EXPECT_EQ(app.Stderr(), "aquabox: OpenGLの初期化に失敗しました\n") << "the reason, for a user at a terminal";
 }
 
 TEST(DesktopStartup, RefusesToRunWithoutADisplayOrWithArguments)

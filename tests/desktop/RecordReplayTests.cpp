@@ -1,5 +1,6 @@
 // A session on the desktop, recorded with --record and dumped at its exit, replays on the
-// offscreen runner to the same scene state, byte for byte. And the command line around it.
+// offscreen runner to the same scene state, byte for byte, and a file played with --play
+// gives the runner's state too. And the command line around them.
 // gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
@@ -191,6 +192,136 @@ TEST(RecordReplay, ADesktopSessionReplaysOffscreenToTheSameState)
     }
 }
 
+// The lines of a script or recording without its comments.
+std::string EventLines(const std::string& text)
+{
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#')
+            lines += line + "\n";
+    }
+    return lines;
+}
+
+// The main frame and its view, once the view shows the liquid.
+bool WaitForView(Display* d, Window& frame, Window& view)
+{
+    return WaitFor([&] {
+        const auto w = TopLevels(d, "Aquabox");
+        if (w.size() != 1)
+            return false;
+        frame = w[0];
+        const auto c = LargestChild(d, frame);
+        if (c)
+            view = *c;
+        return c && Capture(d, RootRect(d, view)).Share(IsBlue) > 0.01;
+    });
+}
+
+// A played file reaches the scene as the offscreen runner's script does, whatever the
+// user does meanwhile and whatever size the window has: the same state at its exit. The
+// window follows the played sizes, and recording the played session writes the file again.
+TEST(RecordReplay, APlayedSessionEndsInTheOffscreenReplaysState)
+{
+    if (FindXvfb().empty())
+        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    Display* d = server.Dpy();
+    const TempDir tmp;
+    const std::string script = "1 size 640 480\n"
+                               "5 key Left down\n12 key S down\n20 key Left up\n24 key S up\n"
+                               "30 lbuttondown 350 330\n31 mousemove 340 335\n33 mousemove 320 345\n"
+                               "36 mousemove 290 370\n40 lbuttonup 270 380\n"
+                               "60 size 520 430\n"
+                               "70 key W down\n80 key W up\n"
+                               "150 command exit\n";
+    std::ofstream(tmp / "session.txt") << "# written by hand\n" << script;
+    Process app(AQUABOX_PROGRAM,
+                {"--play", tmp / "session.txt", "--record", tmp / "again.txt", "--dump-state", tmp / "desktop"},
+                server.Name());
+    Window frame = 0;
+    Window view = 0;
+    ASSERT_TRUE(WaitForView(d, frame, view)) << app.Stderr();
+
+    // The user's keys and drags while it plays change nothing.
+    const Rect v = RootRect(d, view);
+    KeyDown(d, XK_Right);
+    PointerTo(d, v.x + v.width / 2, v.y + v.height / 2);
+    ButtonDown(d);
+    for (int step = 1; step <= 8; ++step) {
+        Pause(25ms);
+        PointerTo(d, v.x + v.width / 2 + step * 10, v.y + v.height / 2 - step * 6);
+    }
+    ButtonUp(d);
+    KeyUp(d, XK_Right);
+
+    EXPECT_TRUE(WaitFor([&] {
+        const Rect r = RootRect(d, view);
+        return r.width == 520 && r.height == 430;
+    })) << "the window follows the played size";
+    ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
+    EXPECT_EQ(app.Stderr(), "");
+    EXPECT_EQ(EventLines(ReadFile(tmp / "again.txt")), "1 size 700 700\n" + script)
+        << "the scene starts at the runner's size";
+
+    Process replay(AQUABOX_OFFSCREEN,
+                   {"--input", tmp / "session.txt", "--frames", "150", "--dump-state", tmp / "offscreen"}, std::nullopt);
+    ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
+    const std::set<std::string> files = FilesIn(tmp / "desktop");
+    EXPECT_EQ(files.size(), 27u);
+    EXPECT_EQ(FilesIn(tmp / "offscreen"), files);
+    for (const std::string& name : files)
+        EXPECT_TRUE(ReadFile(tmp / "desktop/" + name) == ReadFile(tmp / "offscreen/" + name)) << name << " differs";
+}
+
+// After the last line of a file without an exit the user's input counts again, and the
+// scene learns the window's real size: here bigger than the played one, which is below the
+// frame's smallest.
+TEST(RecordReplay, AfterAFileWithoutAnExitTheWindowGoesOnLive)
+{
+    if (FindXvfb().empty())
+        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    Display* d = server.Dpy();
+    const TempDir tmp;
+    std::ofstream(tmp / "session.txt") << "1 size 100 80\n3 key Up down\n8 key Up up\n";
+    Process app(AQUABOX_PROGRAM, {"--play", tmp / "session.txt", "--record", tmp / "again.txt"}, server.Name());
+    Window frame = 0;
+    Window view = 0;
+    ASSERT_TRUE(WaitForView(d, frame, view)) << app.Stderr();
+    // The real size reaches the scene in the first frame after the file.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(tmp / "again.txt").find("\n9 size ") != std::string::npos; }))
+        << ReadFile(tmp / "again.txt");
+    KeyDown(d, XK_Left);
+    Pause(300ms);
+    KeyUp(d, XK_Left);
+    Pause(300ms);
+    const Rect r = RootRect(d, view);
+    RequestClose(d, frame);
+    ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
+
+    const std::string again = EventLines(ReadFile(tmp / "again.txt"));
+    EXPECT_EQ(again.rfind("1 size 700 700\n1 size 100 80\n3 key Up down\n8 key Up up\n", 0), 0u) << again;
+    std::istringstream lines(again);
+    std::vector<std::string> live;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        unsigned long long frameNo = 0;
+        std::string what;
+        words >> frameNo >> what;
+        if (frameNo > 8)
+            live.push_back(line.substr(line.find(' ') + 1));
+    }
+    ASSERT_EQ(live.size(), 4u) << again;
+    EXPECT_EQ(live[0], "size " + std::to_string(r.width) + " " + std::to_string(r.height));
+    EXPECT_EQ(live[1], "key Left down");
+    EXPECT_EQ(live[2], "key Left up");
+    EXPECT_EQ(live[3], "command exit");
+}
+
 // Runs the program with the arguments; its exit status, stdout and stderr.
 struct Outcome {
     int status = -1;
@@ -219,13 +350,19 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay)
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     EXPECT_EQ(help.out.rfind("Usage: aquabox", 0), 0u) << help.out;
-    for (const char* part : {"--record FILE", "--dump-state DIR", "Page Up", "left-button drag", "aquabox-offscreen"})
+    for (const char* part :
+         {"--record FILE", "--dump-state DIR", "--play FILE", "Page Up", "left-button drag", "aquabox-offscreen"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    const Outcome shortHelp = RunProgram({"-h"}, "");
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
 
-    const Outcome version = RunProgram({"--version"}, "");
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "aquabox 1.0.0.1\n");
-    EXPECT_EQ(version.err, "");
+    for (const char* option : {"--version", "-V"}) {
+        const Outcome version = RunProgram({option}, "");
+        EXPECT_EQ(version.status, 0) << option;
+        EXPECT_EQ(version.out, "aquabox 1.0.0.1\n") << option;
+        EXPECT_EQ(version.err, "") << option;
+    }
 }
 
 // Each a single line and status 2, before any window opens.
@@ -239,6 +376,10 @@ TEST(CommandLine, BadArgumentsAndUnwritableOutputs)
     const std::string kept = tmp / "kept.txt";
     std::ofstream(kept) << "1 key Left down\n";
     std::ofstream(tmp / "file") << "x";
+    const std::string badScript = tmp / "bad.txt";
+    std::ofstream(badScript) << "1 key Left down\n2 jump\n";
+    const std::string backwards = tmp / "back.txt";
+    std::ofstream(backwards) << "9 key Left down\n3 key Left up\n";
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -255,6 +396,13 @@ TEST(CommandLine, BadArgumentsAndUnwritableOutputs)
         {{"--record", tmp / "missing/session.txt"}, "aquabox: cannot write the recording"},
         {{"--record", tmp.Path()}, "aquabox: cannot write the recording"},
         {{"--dump-state", tmp / "file/state"}, "aquabox: cannot create the state folder"},
+        {{"--play"}, "aquabox: --play needs a file"},
+        {{"--play", "-h"}, "aquabox: --play needs a file"},
+        {{"--play", tmp / "missing.txt"}, "aquabox: cannot read the input script"},
+        {{"--play", tmp.Path()}, "aquabox: cannot read the input script"},
+        {{"--play", badScript}, "aquabox: " + badScript + ":2: unknown event 'jump'"},
+        {{"--play", backwards}, "aquabox: " + backwards + ":2: frame numbers must not decrease: 3 after 9"},
+        {{"--play", kept, "--play", kept}, "aquabox: --play is given twice"},
     };
     for (const Case& c : cases) {
         const Outcome o = RunProgram(c.args, server.Name());

@@ -192,7 +192,8 @@ void XServer::Kill()
 
 // ---- Process ---------------------------------------------------------------------------
 
-Process::Process(const std::string& path, const std::vector<std::string>& args, const std::optional<std::string>& display)
+Process::Process(const std::string& path, const std::vector<std::string>& args, const std::optional<std::string>& display,
+                 const std::vector<std::string>& env)
 {
     char name[] = "/tmp/aquabox-desktop-stderr-XXXXXX";
     const int fd = mkstemp(name);
@@ -208,6 +209,13 @@ Process::Process(const std::string& path, const std::vector<std::string>& args, 
         unsetenv("WAYLAND_DISPLAY");
         // No accessibility bus on the private server; GTK would wait for it.
         setenv("NO_AT_BRIDGE", "1", 1);
+        for (const std::string& e : env) {
+            const std::size_t eq = e.find('=');
+            if (eq == std::string::npos)
+                unsetenv(e.c_str());
+            else
+                setenv(e.substr(0, eq).c_str(), e.c_str() + eq + 1, 1);
+        }
         RedirectTo(STDIN_FILENO, "/dev/null", O_RDONLY);
         RedirectTo(STDOUT_FILENO, "/dev/null", O_WRONLY);
         RedirectTo(STDERR_FILENO, m_stderrPath.c_str(), O_WRONLY | O_TRUNC);

@@ -49,9 +49,11 @@ private:
 };
 
 // One run of a program with DISPLAY set (or unset); killed with the object if still alive.
+// env changes the child's environment: "NAME=VALUE" sets a variable, "NAME" removes it.
 class Process {
 public:
-    Process(const std::string& path, const std::vector<std::string>& args, const std::optional<std::string>& display);
+    Process(const std::string& path, const std::vector<std::string>& args, const std::optional<std::string>& display,
+            const std::vector<std::string>& env = {});
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (message.empty())
             std::abort();
         break;
+    case OptionsOutcome::Version:
+        break;
     case OptionsOutcome::Run:
         if (opt.frames < 1 || opt.frames > 100000000 || opt.width < 1 || opt.width > 8192 || opt.height < 1 ||
             opt.height > 8192 || (opt.pngEvery != 0) == opt.pngDir.empty())

@@ -2,7 +2,7 @@
 // runner can deliver as they are, or is refused with one short printable line.
 #include "FuzzChecks.h"
 
-#include "tools/offscreen/Script.h"
+#include "framework/Script.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,15 +1,11 @@
-// The offscreen runner as its users call it: bad input, the failure of context creation,
-// state dumps, replays and pictures.
-#include <gtest/gtest.h>
+// The offscreen runner as its users call it: help and version, bad input, the failure of
+// context creation, state dumps, replays and pictures.
+#include "RunnerFixture.h"
 
 #include <png.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -19,71 +15,7 @@
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-    long maxRssKb = 0;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class RunnerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/aquabox-runner-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
-
-    std::string WriteScript(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(Path(name)) << text;
-        return Path(name);
-    }
-
-    // Runs the runner with the arguments (each quoted) and an optional environment prefix.
-    Result Run(const std::vector<std::string>& args, const std::string& env = "") const
-    {
-        std::string cmd = env + " exec '" AQUABOX_OFFSCREEN "'";
-        for (const std::string& a : args)
-            cmd += " '" + a + "'";
-        cmd += " >'" + Path("stdout") + "' 2>'" + Path("stderr") + "' </dev/null";
-        Result r;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int raw = 0;
-        struct rusage usage {};
-        if (pid > 0 && wait4(pid, &raw, 0, &usage) == pid) {
-            r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            r.maxRssKb = usage.ru_maxrss;
-        }
-        r.out = ReadFile(Path("stdout"));
-        r.err = ReadFile(Path("stderr"));
-        return r;
-    }
-
-    bool Exists(const std::string& name) const
-    {
-        struct stat st {};
-        return ::stat(Path(name).c_str(), &st) == 0;
-    }
-
-    std::string dir;
-};
+using RunnerTest = RunnerFixture;
 
 // One short line on stderr, status 2, and nothing written or created.
 TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
@@ -101,6 +33,7 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
     };
     const Case cases[] = {
         {{"--colour", "red"}, "unexpected argument '--colour'"},
+        {{"--version", "7"}, "unexpected argument '7'"},
         {{"--frames", "0"}, "--frames"},
         {{"--frames", "ten"}, "--frames: 'ten' is not a number"},
         {{"--frames", "0x10"}, "not a number"},
@@ -138,7 +71,7 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0].substr(0, 20) + " " + (c.args.size() > 1 ? c.args[1].substr(0, 40) : ""));
-        const Result r = Run(c.args);
+        const RunResult r = Run(c.args);
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.expect), std::string::npos) << r.err.substr(0, 200);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 200);
@@ -150,10 +83,15 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
 
 TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
 {
-    const Result r = Run({"--frames", "5", "--dump-state", Path("state")}, std::string("AQUABOX_OFFSCREEN_NO_GL=1"));
+    const RunResult r = Run({"--frames", "5", "--dump-state", Path("state")}, std::string("AQUABOX_OFFSCREEN_NO_GL=1"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "OpenGLの初期化に失敗しました\n");
+    EXPECT_EQ(r.out, "");
     EXPECT_FALSE(Exists("state/m_pos.bin"));
+    // Outside Japanese (and the C locale) the message is the English one of the catalogue.
+    const RunResult english = Run({"--frames", "5"}, "AQUABOX_OFFSCREEN_NO_GL=1 LC_ALL= LANGUAGE= LANG=en_US.UTF-8");
+    EXPECT_EQ(english.status, 1);
+    EXPECT_EQ(english.err, "Failed to initialize OpenGL\n");
 }
 
 TEST_F(RunnerTest, ReplaysAreByteIdenticalAndDumpsHoldEveryMember)
@@ -167,7 +105,7 @@ TEST_F(RunnerTest, ReplaysAreByteIdenticalAndDumpsHoldEveryMember)
                                            "8 key W down\n"
                                            "9 size 500 400\n");
     for (const char* run : {"a", "b"}) {
-        const Result r = Run({"--frames", "12", "--input", script, "--dump-state", Path(run)});
+        const RunResult r = Run({"--frames", "12", "--input", script, "--dump-state", Path(run)});
         ASSERT_EQ(r.status, 0) << r.err;
     }
     struct Member {
@@ -207,14 +145,42 @@ TEST_F(RunnerTest, ReplaysAreByteIdenticalAndDumpsHoldEveryMember)
     EXPECT_EQ(isoLevel, 15.0f);
 }
 
+// The about box opens and closes with OK unseen: stdout holds the closing line alone, with
+// the size the view had when the window went.
 TEST_F(RunnerTest, TheExitCommandEndsTheRunAfterThePreviousFrame)
 {
-    const std::string script = WriteScript("exit.txt", "3 command about\n4 command exit\n");
-    const Result r = Run({"--frames", "50", "--input", script, "--dump-state", Path("s")});
+    const std::string script = WriteScript("exit.txt", "2 size 50 60\n3 command about\n4 command exit\n");
+    const RunResult r = Run({"--frames", "50", "--input", script, "--dump-state", Path("s")});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("dialog: Aquaboxのﾊﾞｰｼﾞｮﾝ情報"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("ran 3 frames"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, "aquabox-offscreen: ran 3 frames at 50x60\n");
+    EXPECT_EQ(r.err, "");
     EXPECT_TRUE(Exists("s/m_pos.bin"));
+}
+
+TEST_F(RunnerTest, HelpAndVersionAnswerOnStdout)
+{
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        const RunResult help = Run({flag});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.err, "");
+        EXPECT_EQ(help.out.rfind("Usage: aquabox-offscreen [--frames N]", 0), 0u) << help.out;
+        for (const char* part : {"--size WxH", "--input FILE", "--dump-state DIR", "--png FILE", "--png-every K DIR",
+                                 "--video FILE", "--fps N", "-V, --version", "FRAME key", "aquabox --record FILE"})
+            EXPECT_NE(help.out.find(part), std::string::npos) << part;
+        // Written for a reader: no placeholders of a generated usage, no path of the build.
+        EXPECT_EQ(help.out.find("TEXT"), std::string::npos);
+        EXPECT_EQ(help.out.find('/' + std::string("aquabox-offscreen")), std::string::npos);
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << line;
+    }
+    for (const char* flag : {"--version", "-V"}) {
+        const RunResult version = Run({flag});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, "aquabox-offscreen 1.0.0.1\n");
+        EXPECT_EQ(version.err, "");
+    }
 }
 
 // The picture: rows top down, opaque, of the view's size.
@@ -258,8 +224,10 @@ TEST_F(RunnerTest, SizesWithAZeroSideKeepTheLastPicture)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         const std::string script = WriteScript("zero.txt", c.script);
-        const Result r = Run({"--size", "8x8", "--frames", "3", "--input", script, "--png", Path("zero.png")});
+        const RunResult r = Run({"--size", "8x8", "--frames", "3", "--input", script, "--png", Path("zero.png")});
         ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "aquabox-offscreen: ran 3 frames at " + std::to_string(c.width) + "x" +
+                             std::to_string(c.height) + "\n");
         const Png png = LoadPng(Path("zero.png"));
         EXPECT_EQ(png.width, c.width);
         EXPECT_EQ(png.height, c.height);
@@ -271,16 +239,16 @@ TEST_F(RunnerTest, SizesWithAZeroSideKeepTheLastPicture)
 TEST_F(RunnerTest, ThePictureOfARunEndedByExitIsOfItsLastFrame)
 {
     const std::string script = WriteScript("exit.txt", "3 command exit\n");
-    const Result two = Run({"--frames", "5", "--size", "40x30", "--input", script, "--png", Path("two.png")});
+    const RunResult two = Run({"--frames", "5", "--size", "40x30", "--input", script, "--png", Path("two.png")});
     EXPECT_EQ(two.status, 0) << two.err;
     EXPECT_NE(two.out.find("ran 2 frames"), std::string::npos) << two.out;
-    const Result expected = Run({"--frames", "2", "--size", "40x30", "--png", Path("expected.png")});
+    const RunResult expected = Run({"--frames", "2", "--size", "40x30", "--png", Path("expected.png")});
     ASSERT_EQ(expected.status, 0) << expected.err;
     EXPECT_EQ(LoadPng(Path("two.png")).width, 40);
     EXPECT_TRUE(ReadFile(Path("two.png")) == ReadFile(Path("expected.png")));
 
     WriteScript("exit.txt", "1 command exit\n");
-    const Result none = Run({"--frames", "5", "--input", script, "--png", Path("none.png")});
+    const RunResult none = Run({"--frames", "5", "--input", script, "--png", Path("none.png")});
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.err.find("no frame ran"), std::string::npos) << none.err;
     EXPECT_FALSE(Exists("none.png"));
@@ -294,8 +262,8 @@ TEST_F(RunnerTest, ManySizeEventsCostNoMemory)
         events += std::to_string(frame) + (frame % 2 != 0 ? " size 300 300\n" : " size 200 200\n");
     const std::string many = WriteScript("many.txt", events);
     const std::string one = WriteScript("one.txt", "1 size 300 300\n");
-    const Result baseline = Run({"--frames", "400", "--size", "300x300", "--input", one});
-    const Result resized = Run({"--frames", "400", "--size", "300x300", "--input", many});
+    const RunResult baseline = Run({"--frames", "400", "--size", "300x300", "--input", one});
+    const RunResult resized = Run({"--frames", "400", "--size", "300x300", "--input", many});
     ASSERT_EQ(baseline.status, 0) << baseline.err;
     ASSERT_EQ(resized.status, 0) << resized.err;
     EXPECT_LT(resized.maxRssKb - baseline.maxRssKb, 16 * 1024) << baseline.maxRssKb << " KB without";
@@ -303,7 +271,7 @@ TEST_F(RunnerTest, ManySizeEventsCostNoMemory)
 
 TEST_F(RunnerTest, TheFirstPictureShowsBlueLiquidInsideGreyWalls)
 {
-    const Result r = Run({"--frames", "1", "--size", "400x300", "--png", Path("first.png"), "--png-every", "1",
+    const RunResult r = Run({"--frames", "1", "--size", "400x300", "--png", Path("first.png"), "--png-every", "1",
                           Path("every")});
     ASSERT_EQ(r.status, 0) << r.err;
     const Png png = LoadPng(Path("first.png"));
@@ -349,7 +317,7 @@ TEST_F(RunnerTest, BelowEveryDensityTheCapsFillTheFiveWallsAndNotTheTop)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string script = WriteScript("caps.txt", std::string("1 key W down\n") + c.camera);
-        const Result r = Run({"--frames", "31", "--size", "301x301", "--input", script, "--png", Path("caps.png")});
+        const RunResult r = Run({"--frames", "31", "--size", "301x301", "--input", script, "--png", Path("caps.png")});
         ASSERT_EQ(r.status, 0) << r.err;
         const Png png = LoadPng(Path("caps.png"));
         ASSERT_EQ(png.width, 301);

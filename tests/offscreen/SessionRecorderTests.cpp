@@ -2,7 +2,7 @@
 // the same events, in the frames they belong to.
 #include "framework/SessionRecorder.h"
 #include "framework/System.h"
-#include "tools/offscreen/Script.h"
+#include "framework/Script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Films of the offscreen runner (--video), decoded again through FFmpeg's libraries:
 // every frame that ran, at the view's size, each close to the picture of that frame.
-#include <gtest/gtest.h>
+#include "RunnerFixture.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -9,32 +9,20 @@ extern "C" {
 }
 
 #include <png.h>
-#include <dirent.h>
+#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
-
-struct Result {
-    int status = -1;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // RGB pixels, rows top down.
 struct Rgb {
@@ -182,49 +170,7 @@ WebpAnimation ReadWebp(const std::string& path)
     return a;
 }
 
-class VideoTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/aquabox-video-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
-
-    // Runs the runner with the arguments after an optional shell prefix.
-    Result Run(const std::vector<std::string>& args, const std::string& prefix = "") const
-    {
-        std::string cmd = prefix + " '" AQUABOX_OFFSCREEN "'";
-        for (const std::string& a : args)
-            cmd += " '" + a + "'";
-        cmd += " >/dev/null 2>'" + Path("stderr") + "' </dev/null";
-        Result r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.err = ReadFile(Path("stderr"));
-        return r;
-    }
-
-    // The names in the folder, the runner's stderr file aside.
-    std::vector<std::string> Files() const
-    {
-        std::vector<std::string> names;
-        if (DIR* d = opendir(dir.c_str())) {
-            while (const dirent* e = readdir(d)) {
-                const std::string n = e->d_name;
-                if (n != "." && n != ".." && n != "stderr")
-                    names.push_back(n);
-            }
-            closedir(d);
-        }
-        return names;
-    }
-
-    std::string dir;
-};
+using VideoTest = RunnerFixture;
 
 // H.264 needs even sizes: the film is the picture, less a last odd row or column.
 TEST_F(VideoTest, FilmsDecodeToEveryFrameAtTheViewSizeCloseToItsPicture)
@@ -244,7 +190,7 @@ TEST_F(VideoTest, FilmsDecodeToEveryFrameAtTheViewSizeCloseToItsPicture)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result r = Run({"--frames", "12", "--size", c.size, "--video", Path(c.name), "--png-every", "1",
+        const RunResult r = Run({"--frames", "12", "--size", c.size, "--video", Path(c.name), "--png-every", "1",
                               Path(std::string(c.name) + ".png")});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
@@ -264,7 +210,7 @@ TEST_F(VideoTest, FilmsDecodeToEveryFrameAtTheViewSizeCloseToItsPicture)
 
 TEST_F(VideoTest, WebpIsAnAnimationThatLoopsAtTheFrameRate)
 {
-    const Result r = Run({"--frames", "16", "--size", "161x121", "--video", Path("film.webp"), "--fps", "20"});
+    const RunResult r = Run({"--frames", "16", "--size", "161x121", "--video", Path("film.webp"), "--fps", "20"});
     ASSERT_EQ(r.status, 0) << r.err;
     const WebpAnimation a = ReadWebp(Path("film.webp"));
     EXPECT_EQ(a.width, 161);
@@ -281,7 +227,7 @@ TEST_F(VideoTest, WebpIsAnAnimationThatLoopsAtTheFrameRate)
 TEST_F(VideoTest, ResizedViewIsScaledToTheFirstSize)
 {
     std::ofstream(Path("resize.txt")) << "1 size 200 150\n4 size 90 300\n";
-    const Result r = Run({"--frames", "8", "--size", "64x64", "--input", Path("resize.txt"), "--video",
+    const RunResult r = Run({"--frames", "8", "--size", "64x64", "--input", Path("resize.txt"), "--video",
                           Path("film.mp4"), "--fps", "8"});
     ASSERT_EQ(r.status, 0) << r.err;
     Decoded v;
@@ -309,7 +255,7 @@ TEST_F(VideoTest, BadVideoArgumentsAreOneLineAndStatusTwo)
         {{"--fps", "10"}, "--fps"},
     };
     for (const Case& c : cases) {
-        const Result r = Run(c.args);
+        const RunResult r = Run(c.args);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -323,12 +269,45 @@ TEST_F(VideoTest, AFailedWriteLeavesNoFilm)
 {
     for (const char* name : {"film.mp4", "film.gif", "film.webp"}) {
         SCOPED_TRACE(name);
-        const Result r =
+        const RunResult r =
             Run({"--frames", "40", "--size", "320x240", "--video", Path(name)}, "trap '' XFSZ; ulimit -f 8;");
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(std::string("cannot write the video ") + Path(name)), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(Files().empty());
+    }
+}
+
+// Stopped part way, after its first frames: the unfinished film is removed, and the
+// status is the one a shell gives a program the signal ended.
+TEST_F(VideoTest, AnInterruptedRunLeavesNoFilm)
+{
+    struct Case {
+        int signal;
+        const char* name;
+        int status;
+    };
+    const Case cases[] = {
+        {SIGINT, "film.mp4", 130},
+        {SIGTERM, "film.webp", 143},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pid_t pid = Start({"--frames", "1000000", "--size", "64x64", "--video", Path(c.name), "--png-every",
+                                 "1", Path("frames")});
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!Exists("frames/frame_000003.png") && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::vector<std::string> during = Files();
+        const bool unfinished = std::any_of(during.begin(), during.end(), [&](const std::string& n) {
+            return n.rfind(std::string(".") + c.name + ".", 0) == 0;
+        });
+        ::kill(pid, c.signal);
+        const RunResult r = Wait(pid);
+        EXPECT_TRUE(unfinished) << "the film is written under a temporary name";
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(Files(), std::vector<std::string>{"frames"});
+        std::system(("rm -rf '" + Path("frames") + "'").c_str());
     }
 }
 
@@ -348,7 +327,10 @@ TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
     EXPECT_NE(terminal.find(" left\033[K"), std::string::npos) << terminal;
     EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line: " << terminal;
 
-    const Result r = Run({"--frames", "1000000"}, "timeout 3");
+    const pid_t pid = Start({"--frames", "1000000"});
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ::kill(pid, SIGTERM);
+    const RunResult r = Wait(pid);
     EXPECT_EQ(r.err, "") << "nothing when stderr is a file";
 }
 

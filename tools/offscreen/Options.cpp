@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "UserText.h"
+#include "framework/UserText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,6 +42,43 @@ bool ReadSize(const std::string& text, int& width, int& height)
     return true;
 }
 
+const char kUsage[] =
+    "Usage: aquabox-offscreen [--frames N] [--size WxH] [--input FILE]\n"
+    "                         [--dump-state DIR] [--png FILE] [--png-every K DIR]\n"
+    "                         [--video FILE [--fps N]]\n"
+    "       aquabox-offscreen --help | --version\n"
+    "\n"
+    "Aquabox without a display: pictures, films, state dumps and replays of input.\n"
+    "\n"
+    "Options:\n"
+    "  --frames N             frames to run, 1 to 100000000 (default 1)\n"
+    "  --size WxH             the view's client area, each side 1 to 8192\n"
+    "                         (default 700x700)\n"
+    "  --input FILE           user input to deliver, one event per line (below)\n"
+    "  --dump-state DIR       after the last frame, write the scene state into DIR,\n"
+    "                         one raw .bin file per member\n"
+    "  --png FILE             write a PNG picture of the last frame\n"
+    "  --png-every K DIR      write a PNG of every K-th frame from frame 1, as\n"
+    "                         DIR/frame_NNNNNN.png\n"
+    "  --video FILE           film every frame: .mp4 (H.264), .webp or .gif\n"
+    "  --fps N                frames a second of the film, 1 to 240 (default 32)\n"
+    "  -h, --help             show this help\n"
+    "  -V, --version          show the version\n"
+    "Missing folders are made with their parents. The run ends with one line on\n"
+    "stdout: the frames that ran and the size the view ended with.\n"
+    "\n"
+    "Input (--input FILE): one event per line, delivered before the frame it names:\n"
+    "  FRAME key Left|Right|Up|Down|PageUp|PageDown|W|S down|up\n"
+    "  FRAME lbuttondown|lbuttonup|mousemove X Y\n"
+    "  FRAME size CX CY       (a side of 0 is a minimised window)\n"
+    "  FRAME command about|exit\n"
+    "Blank lines and lines starting with # are skipped. aquabox --record FILE writes\n"
+    "a session played on the desktop in this form, to be replayed here.\n"
+    "\n"
+    "Exit status: 0 after the run; 1 when the program fails or a result cannot be\n"
+    "written; 2 for bad input, before anything is made; 130 or 143 when SIGINT or\n"
+    "SIGTERM ends the run, which leaves no unfinished film.\n";
+
 } // namespace
 
 OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std::string& message)
@@ -50,26 +87,25 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     std::string size;
     std::vector<std::string> pngEvery;
     std::string fps;
+    bool version = false;
 
-    CLI::App cli{"Runs Aquabox without a display: pictures, state dumps and replays of scripted input."};
+    // The help text is our own; the parser only answers -h and --help with it.
+    CLI::App cli;
     // Unknown arguments are named by us, shortened, rather than listed whole.
     cli.allow_extras();
-    cli.add_option("--frames", frames, "frames to run (default 1)");
-    cli.add_option("--size", size, "client area of the view, WxH (default 700x700)");
-    cli.add_option("--input", opt.input, "script of user input, one event per line");
-    cli.add_option("--dump-state", opt.dumpDir, "folder for one .bin file per scene member, after the last frame");
-    cli.add_option("--png", opt.png, "PNG picture of the last frame");
-    cli.add_option("--png-every", pngEvery, "K DIR: a PNG every K-th frame, from frame 1, as DIR/frame_NNNNNN.png")
-        ->expected(2);
-    cli.add_option("--video", opt.video, "film of every frame: .mp4 (H.264), .webp or .gif");
-    cli.add_option("--fps", fps, "frames a second of the film (default 32)");
+    cli.add_flag("-V,--version", version);
+    cli.add_option("--frames", frames);
+    cli.add_option("--size", size);
+    cli.add_option("--input", opt.input);
+    cli.add_option("--dump-state", opt.dumpDir);
+    cli.add_option("--png", opt.png);
+    cli.add_option("--png-every", pngEvery)->expected(2);
+    cli.add_option("--video", opt.video);
+    cli.add_option("--fps", fps);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        message = cli.help();
-        return OptionsOutcome::Help;
-    } catch (const CLI::CallForAllHelp&) {
-        message = cli.help("", CLI::AppFormatMode::All);
+        message = kUsage;
         return OptionsOutcome::Help;
     } catch (const CLI::ParseError& e) {
         // Its messages may quote arguments: kept to one short printable line.
@@ -82,6 +118,8 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     };
     if (!cli.remaining().empty())
         return bad("unexpected argument " + Quoted(cli.remaining().front()));
+    if (version)
+        return OptionsOutcome::Version;
 
     long long count = 0;
     if (cli.count("--frames") != 0) {

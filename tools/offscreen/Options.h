@@ -1,13 +1,15 @@
 // The runner's command line, read without side effects: nothing is opened or created here.
 #pragma once
 
+#include "framework/Script.h"
+
 #include <cstdint>
 #include <string>
 
 struct Options {
     std::uint64_t frames = 1;
-    int width = 700;
-    int height = 700;
+    int width = kScriptViewWidth;
+    int height = kScriptViewHeight;
     std::string input;
     std::string dumpDir;
     std::string png;
@@ -17,8 +19,8 @@ struct Options {
     int fps = 32;
 };
 
-enum class OptionsOutcome { Run, Help, Bad };
+enum class OptionsOutcome { Run, Help, Version, Bad };
 
-// Reads argv into opt. Help: message is the help text for stdout. Bad: message is one
-// line saying what is wrong, without the program's name.
+// Reads argv into opt. Help: message is the help text for stdout. Version: the version is
+// asked for. Bad: message is one line saying what is wrong, without the program's name.
 OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std::string& message);

@@ -1,6 +1,6 @@
 #include "PngWriter.h"
 
-#include "UserText.h"
+#include "framework/UserText.h"
 
 #include <png.h>
 

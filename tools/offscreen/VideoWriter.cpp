@@ -8,10 +8,12 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -34,6 +36,38 @@ const Kind kKinds[] = {
     {"mp4", "mp4", "libx264", AV_PIX_FMT_YUV420P, true},
     {"webp", "webp", "libwebp_anim", AV_PIX_FMT_BGRA, false},
     {"gif", "gif", "gif", AV_PIX_FMT_RGB8, false},
+};
+
+// The temporary name of the film being written, while it has one: what the signal
+// handler removes. It is set with the signals blocked, and cleared only after the file is
+// gone or renamed, so that a signal at any moment finds the file or nothing under it.
+std::atomic<const char*> g_unfinished{nullptr};
+static_assert(std::atomic<const char*>::is_always_lock_free, "read in a signal handler");
+
+extern "C" void EndOnSignal(int signal)
+{
+    if (const char* path = g_unfinished.load())
+        ::unlink(path);
+    ::_exit(128 + signal);
+}
+
+// Blocks SIGINT and SIGTERM for its lifetime; one that came meanwhile is delivered after.
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGINT);
+        sigaddset(&held, SIGTERM);
+        ::sigprocmask(SIG_BLOCK, &held, &m_before);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &m_before, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t m_before;
 };
 
 std::string AvError(int code)
@@ -111,8 +145,10 @@ struct VideoWriter::State {
             avio_closep(&format->pb);
             avformat_free_context(format);
         }
-        if (!temp.empty())
+        if (!temp.empty()) {
             ::unlink(temp.c_str());
+            g_unfinished = nullptr;
+        }
     }
 
     // The I/O layer keeps the first write error; every step checks it.
@@ -220,20 +256,24 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
     std::string temp = dir + "/." + base + ".XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return error = "cannot write the video " + path + ": " + std::strerror(errno), false;
-    // The finished file gets the permissions of any new file, not mkstemp's private ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-
-    m = std::make_unique<State>();
+    {
+        // From the file's creation until the handler knows its name.
+        const SignalsHeld held;
+        const int fd = ::mkstemp(name.data());
+        if (fd < 0)
+            return error = "cannot write the video " + path + ": " + std::strerror(errno), false;
+        // The finished file gets the permissions of any new file, not mkstemp's private ones.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        ::close(fd);
+        m = std::make_unique<State>();
+        m->temp = name.data();
+        g_unfinished = m->temp.c_str();
+    }
     m->kind = kind;
     m->fps = fps;
     m->path = path;
-    m->temp = name.data();
     return m->Start(width, height, error);
 }
 
@@ -277,6 +317,21 @@ bool VideoWriter::Finish(std::string& error)
         return error = "cannot write the video " + m->path, false;
     if (std::rename(m->temp.c_str(), m->path.c_str()) != 0)
         return error = "cannot write the video " + m->path + ": " + std::strerror(errno), false;
+    g_unfinished = nullptr;
     m->temp.clear();
     return true;
+}
+
+void EndOnInterrupt()
+{
+    struct sigaction action {};
+    action.sa_handler = EndOnSignal;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
 }

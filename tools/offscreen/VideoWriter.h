@@ -1,6 +1,7 @@
 // Films the frames of a run through FFmpeg's libraries: H.264 in MP4 for .mp4, animated
 // WebP for .webp, animated GIF for .gif. The file is written under a temporary name in
-// its folder and takes its own name only once it is complete.
+// its folder and takes its own name only once it is complete, and an interrupted run
+// leaves it behind under neither name.
 #pragma once
 
 #include "framework/offscreen/Offscreen.h"
@@ -31,3 +32,8 @@ private:
     struct State;
     std::unique_ptr<State> m;
 };
+
+// From here on SIGINT and SIGTERM end the program at once with status 128 + the signal
+// (130, 143), as a shell reports a program they stopped, and remove an unfinished film
+// first. A signal the program was started with ignored stays ignored.
+void EndOnInterrupt();

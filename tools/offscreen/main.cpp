@@ -2,23 +2,29 @@
 //
 //   aquabox-offscreen [--frames N] [--size WxH] [--input FILE] [--dump-state DIR]
 //                     [--png FILE] [--png-every K DIR] [--video FILE [--fps N]]
+//   aquabox-offscreen --help | --version
 //
 // Exit status: 0 after the run; 1 when the program itself fails (no OpenGL context) or
 // what was asked for cannot be written (a picture when no frame ran); 2 for bad input,
-// reported before any frame runs and before anything is created or written.
+// reported before any frame runs and before anything is created or written; 130 and 143
+// when SIGINT or SIGTERM ends the run.
+//
+// stdout holds the one closing line of a run (or the help, or the version): dialogs the
+// input opens are closed with OK and not reported.
 #include "Options.h"
-#include "OutputPaths.h"
 #include "PngWriter.h"
-#include "Script.h"
 #include "Progress.h"
-#include "UserText.h"
 #include "VideoWriter.h"
-#include "view/StateDump.h"
 
 #include "app/FluidApp.h"
 #include "framework/Afx.h"
+#include "framework/OutputPaths.h"
+#include "framework/Resources.h"
+#include "framework/Script.h"
+#include "framework/UserText.h"
 #include "framework/offscreen/Offscreen.h"
 #include "view/FluidView.h"
+#include "view/StateDump.h"
 
 #include <cstdio>
 #include <string>
@@ -38,14 +44,27 @@ int Report(int status, const std::string& message)
     return status;
 }
 
-void PrintEvent(const char* what, const char* text)
+void PrintVersion()
 {
-    std::printf("%s: %s\n", what, text);
+    const WORD* v = AfxGetResourceTable().version->productVersion;
+    std::printf("%s %u.%u.%u.%u\n", kProgram, v[0], v[1], v[2], v[3]);
 }
 
 CFluidView* View()
 {
     return static_cast<CFluidApp*>(AfxGetApp())->m_pView;
+}
+
+// The size the view draws at: a minimised side leaves the last one.
+struct ViewSize {
+    int cx;
+    int cy;
+};
+
+ViewSize LastViewSize()
+{
+    const CFluidView* view = View();
+    return {view->m_cx, view->m_cy};
 }
 
 void Deliver(const ScriptEvent& ev)
@@ -98,16 +117,17 @@ int WriteResults(const Options& opt, std::uint64_t ran)
 int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter* video)
 {
     Progress progress(opt.frames);
-    offscreen::SetEventSink(PrintEvent);
     if (!offscreen::Start(opt.width, opt.height))
         return Report(kFailed, "the program did not start");
     std::size_t next = 0;
     std::uint64_t ran = 0;
+    ViewSize size{opt.width, opt.height};
     for (std::uint64_t frame = 1; frame <= opt.frames; ++frame) {
         while (next < events.size() && events[next].frame == frame) {
             const ScriptEvent& ev = events[next++];
             // The window goes with the exit: what the last frame left is written first.
             if (ev.action == ScriptAction::CommandExit) {
+                size = LastViewSize();
                 if (const int status = WriteResults(opt, ran))
                     return status;
             }
@@ -127,6 +147,7 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter*
             return progress.End(), Report(kFailed, error);
     }
     if (!offscreen::HasQuit()) {
+        size = LastViewSize();
         if (const int status = WriteResults(opt, ran))
             return status;
     }
@@ -136,7 +157,7 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter*
         return Report(kFailed, error);
     offscreen::Close();
     std::printf("%s: ran %llu frame%s at %dx%d\n", kProgram, static_cast<unsigned long long>(ran),
-                ran == 1 ? "" : "s", opt.width, opt.height);
+                ran == 1 ? "" : "s", size.cx, size.cy);
     return offscreen::ExitCode();
 }
 
@@ -149,6 +170,9 @@ int main(int argc, char** argv)
     switch (ParseOptions(argc, argv, opt, message)) {
     case OptionsOutcome::Help:
         std::fputs(message.c_str(), stdout);
+        return 0;
+    case OptionsOutcome::Version:
+        PrintVersion();
         return 0;
     case OptionsOutcome::Bad:
         return Report(kRefused, message);
@@ -178,6 +202,7 @@ int main(int argc, char** argv)
             return Report(kRefused, message);
         folders.push_back(opt.dumpDir);
     }
+    EndOnInterrupt();
     // Static: an exit part way through still removes the unfinished film. Opened before
     // the folders are made, so that a refused encoder leaves nothing behind.
     static VideoWriter video;

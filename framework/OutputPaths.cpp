@@ -1,9 +1,7 @@
 #include "OutputPaths.h"
 
+#include "FileSystem.h"
 #include "UserText.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -12,29 +10,38 @@ namespace {
 
 bool IsFolder(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return AfxGetPathKind(path) == AfxPathKind::Folder;
 }
 
 bool Exists(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return AfxGetPathKind(path) != AfxPathKind::Missing;
 }
 
-// The path without its last part ("." for a bare name, "/" for a part of the root).
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\";
+#else
+constexpr const char* kSeparators = "/";
+#endif
+
+bool IsSeparator(char c)
+{
+    return std::strchr(kSeparators, c) != nullptr && c != '\0';
+}
+
+// The path without its last part ("." for a bare name, the root for a part of the root).
 std::string Parent(const std::string& path)
 {
     std::size_t end = path.size();
-    while (end > 1 && path[end - 1] == '/')
+    while (end > 1 && IsSeparator(path[end - 1]))
         --end;
-    const std::size_t slash = path.rfind('/', end - 1);
+    const std::size_t slash = path.find_last_of(kSeparators, end - 1);
     if (slash == std::string::npos)
         return ".";
     std::size_t cut = slash;
-    while (cut > 0 && path[cut - 1] == '/')
+    while (cut > 0 && IsSeparator(path[cut - 1]))
         --cut;
-    return cut == 0 ? "/" : path.substr(0, cut);
+    return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
 }
 
 } // namespace
@@ -45,12 +52,12 @@ bool CheckWritableFile(const std::string& path, const char* what, std::string& e
     if (Exists(path)) {
         if (IsFolder(path))
             return error = shown + " is a folder", false;
-        if (::access(path.c_str(), W_OK) != 0)
+        if (!AfxCanWrite(path))
             return error = "cannot write " + shown, false;
         return true;
     }
     const std::string dir = Parent(path);
-    if (!IsFolder(dir) || ::access(dir.c_str(), W_OK | X_OK) != 0)
+    if (!IsFolder(dir) || !AfxCanWrite(dir))
         return error = "cannot write " + shown + ": no writable folder " + QuotedPath(dir), false;
     return true;
 }
@@ -61,7 +68,7 @@ bool CheckFolder(const std::string& dir, const char* what, std::string& error)
     if (Exists(dir)) {
         if (!IsFolder(dir))
             return error = shown + " is not a folder", false;
-        if (::access(dir.c_str(), W_OK | X_OK) != 0)
+        if (!AfxCanWrite(dir))
             return error = "cannot write into " + shown, false;
         return true;
     }
@@ -71,7 +78,7 @@ bool CheckFolder(const std::string& dir, const char* what, std::string& error)
         existing = Parent(existing);
     if (!IsFolder(existing))
         return error = "cannot create " + shown + ": " + QuotedPath(existing) + " is not a folder", false;
-    if (::access(existing.c_str(), W_OK | X_OK) != 0)
+    if (!AfxCanWrite(existing))
         return error = "cannot create " + shown + ": " + std::strerror(EACCES), false;
     return true;
 }
@@ -81,15 +88,20 @@ bool CreateFolders(const std::vector<std::string>& dirs, std::string& error)
     std::vector<std::string> made;
     for (const std::string& dir : dirs) {
         for (std::size_t i = 1; i <= dir.size(); ++i) {
-            if (i != dir.size() && dir[i] != '/')
+            if (i != dir.size() && !IsSeparator(dir[i]))
                 continue;
             const std::string part = dir.substr(0, i);
-            if (::mkdir(part.c_str(), 0777) == 0) {
+            // A drive ("C:") is there but cannot be made.
+            if (IsFolder(part))
+                continue;
+            std::string why;
+            const AfxOutcome outcome = AfxMakeFolder(part, why);
+            if (outcome == AfxOutcome::Done) {
                 made.push_back(part);
-            } else if (errno != EEXIST) {
-                error = "cannot create the folder " + QuotedPath(part) + ": " + std::strerror(errno);
+            } else if (outcome == AfxOutcome::Failed) {
+                error = "cannot create the folder " + QuotedPath(part) + ": " + why;
                 for (auto it = made.rbegin(); it != made.rend(); ++it)
-                    ::rmdir(it->c_str());
+                    AfxRemoveFolder(*it);
                 return false;
             }
         }

@@ -1,11 +1,13 @@
-// Desktop backend: the aquabox program's command line.
+// The aquabox program's command line, read the same way on every desktop backend.
 //
-// Provides: --help and --version (answered on stdout, status 0), --record FILE with
-// --force, and --dump-state DIR, each also as --option=VALUE; anything else is one line
-// on stderr and status 2, before any window opens.
-// Leaves out: the toolkit's own options, which never reach it.
-#include "framework/Resources.h"
-#include "framework/wx/WxSession.h"
+// --help (-h) and --version (-V) are answered on stdout with status 0; --record FILE with
+// --force, --dump-state DIR and --play FILE each also as --option=VALUE; anything else is
+// one line on stderr and status 2, before any window opens. Files are only named here:
+// AfxStartSession reads and opens them.
+#include "CommandLine.h"
+
+#include "Resources.h"
+#include "UserText.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,8 +16,8 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: aquabox [--record FILE [--force]] [--dump-state DIR]\n"
-    "       aquabox --help | --version\n"
+    "Usage: aquabox [--play FILE] [--record FILE [--force]] [--dump-state DIR]\n"
+    "       aquabox -h | --help | -V | --version\n"
     "\n"
     "Aquabox: 400 particles of liquid sloshing in a transparent box, drawn in real time\n"
     "as a smooth, lit surface.\n"
@@ -35,9 +37,21 @@ const char kUsage[] =
     "  --force                let --record replace an existing FILE\n"
     "  --dump-state DIR       at the exit, write the scene state into DIR, one .bin\n"
     "                         file per member, as aquabox-offscreen --dump-state does\n"
+    "  --play FILE            play a recorded session (a script for aquabox-offscreen\n"
+    "                         --input) frame for frame in place of your keys, mouse and\n"
+    "                         sizes; the window goes on live after its last line unless\n"
+    "                         it ends with 'command exit' (the close box and File > exit\n"
+    "                         still end the program)\n"
+    "  -h, --help             show this help\n"
+    "  -V, --version          show the version\n"
     "\n"
     "Beside it: aquabox-offscreen runs the same program without a display: pictures,\n"
     "videos, state dumps and replays of recorded sessions (aquabox-offscreen --help).\n";
+
+bool IsOption(const char* arg)
+{
+    return std::strncmp(arg, "--", 2) == 0 || std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "-V") == 0;
+}
 
 int Bad(const std::string& message)
 {
@@ -54,12 +68,13 @@ void PrintVersion()
 
 } // namespace
 
-int wxbackend::ParseCommandLine(int argc, char** argv, SessionOptions& options)
+int AfxParseCommandLine(int argc, const char* const* argv, AfxSessionOptions& options)
 {
     bool help = false;
     bool version = false;
     bool record = false;
     bool dump = false;
+    bool play = false;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         std::string value;
@@ -72,6 +87,10 @@ int wxbackend::ParseCommandLine(int argc, char** argv, SessionOptions& options)
         }
         bool* seen = nullptr;
         std::string* target = nullptr;
+        if (name == "-h")
+            name = "--help";
+        else if (name == "-V")
+            name = "--version";
         if (name == "--help") {
             seen = &help;
         } else if (name == "--version") {
@@ -84,8 +103,11 @@ int wxbackend::ParseCommandLine(int argc, char** argv, SessionOptions& options)
         } else if (name == "--dump-state") {
             seen = &dump;
             target = &options.dumpDir;
+        } else if (name == "--play") {
+            seen = &play;
+            target = &options.playPath;
         } else {
-            return Bad("unknown argument '" + std::string(argv[i]) + "'");
+            return Bad("unknown argument " + Quoted(argv[i]));
         }
         if (*seen)
             return Bad(name + " is given twice");
@@ -96,7 +118,7 @@ int wxbackend::ParseCommandLine(int argc, char** argv, SessionOptions& options)
             continue;
         }
         // An option in place of the value is a forgotten value, not a file name.
-        if (!inlineValue && i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0)
+        if (!inlineValue && i + 1 < argc && !IsOption(argv[i + 1]))
             value = argv[++i];
         if (value.empty())
             return Bad(name + " needs a " + (target == &options.dumpDir ? "folder" : "file"));

@@ -1,8 +1,8 @@
 #include "Script.h"
 
+#include "FileSystem.h"
+#include "System.h"
 #include "UserText.h"
-
-#include "framework/System.h"
 
 #include <cerrno>
 #include <climits>
@@ -129,9 +129,10 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::string why;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(AfxOpenForReading(path, why), &std::fclose);
     if (!f) {
-        error = "cannot read the input script " + QuotedPath(path) + ": " + std::strerror(errno);
+        error = "cannot read the input script " + QuotedPath(path) + ": " + why;
         return false;
     }
     text.clear();

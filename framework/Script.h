@@ -1,4 +1,5 @@
-// Scripted user input for the offscreen runner: one event per line,
+// Scripted user input, for the offscreen runner (--input) and the desktop program (--play):
+// one event per line,
 //   <frame> key <Left|Right|Up|Down|PageUp|PageDown|W|S> <down|up>
 //   <frame> lbuttondown|lbuttonup|mousemove X Y
 //   <frame> size CX CY
@@ -21,6 +22,10 @@ struct ScriptEvent {
     int a; // virtual key, x or cx
     int b; // 1 for down / 0 for up, y or cy
 };
+
+// The view's client area a script starts with, until a size line changes it.
+constexpr int kScriptViewWidth = 700;
+constexpr int kScriptViewHeight = 700;
 
 // Scripts are read whole; anything longer is refused.
 constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;

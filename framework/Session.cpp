@@ -1,0 +1,307 @@
+// The session of the desktop program: its recording (--record), the file it plays in
+// place of the user's input (--play) and the state dump at its normal end (--dump-state).
+//
+// A played file is delivered as the offscreen runner delivers its script, so that both
+// reach the same scene state: before frame F (once F - 1 frames have been presented) the
+// lines of frame F go out at the next idle call, key lines setting the key state that the
+// polls see, mouse and size lines sent to the view, commands sent to the main frame. The
+// view starts at the script's start size. While the file plays, the user's keys, mouse,
+// sizes and session commands are held back; the exit command and the close box still end
+// the program. Once the frame of the last line has been presented, the window goes on
+// live: the view is told its real size if the scene holds another.
+//
+// The recording writes what reached the scene, played or live, so recording a played file
+// gives an equivalent file.
+#include "Session.h"
+
+#include "Afx.h"
+#include "Backend.h"
+#include "FileSystem.h"
+#include "Gdi.h"
+#include "OutputPaths.h"
+#include "Script.h"
+#include "SessionRecorder.h"
+#include "System.h"
+#include "UserText.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::string g_recordPath;
+std::FILE* g_recordFile = nullptr;
+std::unique_ptr<SessionRecorder> g_recorder;
+std::string g_dumpDir;
+AfxStateDumper g_dumper = nullptr;
+bool g_ended = false;
+bool g_dumpFailed = false;
+std::uint64_t g_presented = 0;
+
+struct Playing {
+    std::vector<ScriptEvent> events;
+    std::size_t next = 0;
+    bool active = false;
+    bool started = false;   // the view has had the start size
+    bool delivering = false; // inside a delivery: an about box must not deliver the next lines
+    std::array<bool, 256> keys{};
+    int cx = 0; // the size the scene was last given
+    int cy = 0;
+};
+Playing g_play;
+
+CWnd* View()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != nullptr ? pMain->GetDlgItem(AFX_IDW_PANE_FIRST) : nullptr;
+}
+
+UINT SizeType(int cx, int cy)
+{
+    return cx == 0 && cy == 0 ? SIZE_MINIMIZED : SIZE_RESTORED;
+}
+
+// The view still exists while the end is being asked for.
+void DumpAtEnd()
+{
+    if (g_dumpDir.empty())
+        return;
+    std::string error = "the view is gone";
+    if (g_dumper == nullptr || View() == nullptr || !g_dumper(g_dumpDir, error)) {
+        std::fprintf(stderr, "aquabox: %s\n", error.c_str());
+        g_dumpFailed = true;
+    }
+}
+
+// Records the message, holds the user's input back while a file plays, and dumps before
+// the exit. played: the message comes from the file.
+LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool played)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    const bool toFrame = pMain != nullptr && pWnd == pMain;
+    const bool toView = !toFrame && pWnd != nullptr && pWnd == View();
+    if (g_ended || (!toFrame && !toView))
+        return pWnd->SendMessage(message, wParam, lParam);
+    const bool held = g_play.active && !played;
+    if (toView) {
+        if (held)
+            return 0;
+        if (message == WM_SIZE && g_play.active) {
+            g_play.cx = AfxPairLo(lParam);
+            g_play.cy = AfxPairHi(lParam);
+        }
+        if (g_recorder != nullptr)
+            g_recorder->ViewMessage(message, lParam);
+        return pWnd->SendMessage(message, wParam, lParam);
+    }
+    // The close box ends the program as the exit command does.
+    UINT command = 0;
+    if (message == WM_COMMAND)
+        command = static_cast<UINT>(wParam);
+    else if (message == WM_CLOSE)
+        command = ID_APP_EXIT;
+    if (held && command != ID_APP_EXIT && SessionRecorder::IsSessionCommand(command))
+        return 0;
+    if (g_recorder != nullptr)
+        g_recorder->Command(command);
+    if (command == ID_APP_EXIT) {
+        g_ended = true;
+        g_play.active = false;
+        DumpAtEnd();
+    }
+    return pWnd->SendMessage(message, wParam, lParam);
+}
+
+// The scene gets the size; the window follows where it can.
+void PlaySize(int cx, int cy)
+{
+    CWnd* pView = View();
+    if (pView == nullptr)
+        return;
+    Deliver(pView, WM_SIZE, SizeType(cx, cy), AfxPackPair(cx, cy), true);
+    AfxBackendSetClientSize(pView->m_hWnd, cx, cy);
+}
+
+void PlayMouse(UINT message, int x, int y)
+{
+    if (CWnd* pView = View())
+        Deliver(pView, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, AfxPackPair(x, y), true);
+}
+
+void PlayCommand(UINT id)
+{
+    if (CWnd* pMain = AfxGetMainWnd())
+        Deliver(pMain, WM_COMMAND, id, 0, true);
+}
+
+void Play(const ScriptEvent& ev)
+{
+    switch (ev.action) {
+    case ScriptAction::Key:
+        if (ev.a >= 0 && ev.a < static_cast<int>(g_play.keys.size()))
+            g_play.keys[static_cast<std::size_t>(ev.a)] = ev.b != 0;
+        break;
+    case ScriptAction::LButtonDown:
+        PlayMouse(WM_LBUTTONDOWN, ev.a, ev.b);
+        break;
+    case ScriptAction::LButtonUp:
+        PlayMouse(WM_LBUTTONUP, ev.a, ev.b);
+        break;
+    case ScriptAction::MouseMove:
+        PlayMouse(WM_MOUSEMOVE, ev.a, ev.b);
+        break;
+    case ScriptAction::Size:
+        PlaySize(ev.a, ev.b);
+        break;
+    case ScriptAction::CommandAbout:
+        PlayCommand(ID_APP_ABOUT);
+        break;
+    case ScriptAction::CommandExit:
+        PlayCommand(ID_APP_EXIT);
+        break;
+    }
+}
+
+// From here on the user's input reaches the scene.
+void GoLive()
+{
+    g_play.active = false;
+    g_play.keys.fill(false);
+    CWnd* pView = View();
+    if (pView == nullptr)
+        return;
+    CRect client;
+    pView->GetClientRect(&client);
+    const int cx = client.right - client.left;
+    const int cy = client.bottom - client.top;
+    if (cx != g_play.cx || cy != g_play.cy)
+        Deliver(pView, WM_SIZE, SizeType(cx, cy), AfxPackPair(cx, cy), false);
+}
+
+void PlayDue()
+{
+    if (!g_play.active || g_play.delivering || View() == nullptr)
+        return;
+    g_play.delivering = true;
+    if (!g_play.started) {
+        g_play.started = true;
+        PlaySize(kScriptViewWidth, kScriptViewHeight);
+    }
+    while (g_play.active && g_play.next < g_play.events.size() &&
+           g_play.events[g_play.next].frame <= g_presented + 1)
+        Play(g_play.events[g_play.next++]);
+    g_play.delivering = false;
+    if (g_play.active && g_play.next == g_play.events.size() &&
+        (g_play.events.empty() || g_presented >= g_play.events.back().frame))
+        GoLive();
+}
+
+bool OpenRecording(const std::string& path, bool force)
+{
+    std::string why;
+    switch (AfxOpenNewFile(path, force, g_recordFile, why)) {
+    case AfxOutcome::Done:
+        break;
+    case AfxOutcome::Exists:
+        std::fprintf(stderr, "aquabox: the recording %s exists already (--force replaces it)\n", path.c_str());
+        return false;
+    case AfxOutcome::Failed:
+        std::fprintf(stderr, "aquabox: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
+        return false;
+    }
+    g_recordPath = path;
+    g_recorder = std::make_unique<SessionRecorder>(g_recordFile);
+    std::fputs("# aquabox session: replay with aquabox --play <this file>, or with\n"
+               "# aquabox-offscreen --input <this file> --frames <its last frame>\n",
+               g_recordFile);
+    std::fflush(g_recordFile);
+    return true;
+}
+
+} // namespace
+
+bool AfxStartSession(const AfxSessionOptions& options)
+{
+    std::string error;
+    if (!options.playPath.empty()) {
+        std::string text;
+        if (!ReadScriptFile(options.playPath, text, error)) {
+            std::fprintf(stderr, "aquabox: %s\n", error.c_str());
+            return false;
+        }
+        if (!ParseScript(text, g_play.events, error)) {
+            std::fprintf(stderr, "aquabox: %s:%s\n", PrintablePath(options.playPath).c_str(), error.c_str());
+            return false;
+        }
+        g_play.active = true;
+    }
+    if (!options.dumpDir.empty() &&
+        (!CheckFolder(options.dumpDir, "state", error) || !CreateFolders({options.dumpDir}, error))) {
+        std::fprintf(stderr, "aquabox: %s\n", error.c_str());
+        return false;
+    }
+    g_dumpDir = options.dumpDir;
+    return options.recordPath.empty() || OpenRecording(options.recordPath, options.force);
+}
+
+int AfxEndSession(int status)
+{
+    if (g_recordFile != nullptr) {
+        const bool good = g_recorder->Good() && std::fclose(g_recordFile) == 0;
+        g_recordFile = nullptr;
+        g_recorder.reset();
+        if (!good) {
+            std::fprintf(stderr, "aquabox: the recording %s could not be written completely\n", g_recordPath.c_str());
+            status = 1;
+        }
+    }
+    return g_dumpFailed ? 1 : status;
+}
+
+LRESULT AfxDeliverMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return Deliver(pWnd, message, wParam, lParam, false);
+}
+
+BOOL AfxRunIdle(LONG lCount)
+{
+    PlayDue();
+    CWinApp* pApp = AfxGetApp();
+    if (g_ended || pApp == nullptr || AfxGetMainWnd() == nullptr)
+        return FALSE;
+    return pApp->OnIdle(lCount);
+}
+
+void AfxSetStateDumper(AfxStateDumper dumper)
+{
+    g_dumper = dumper;
+}
+
+SHORT CWnd::GetAsyncKeyState(int vKey)
+{
+    bool down = false;
+    SHORT state = 0;
+    if (g_play.active) {
+        down = vKey >= 0 && vKey < static_cast<int>(g_play.keys.size()) && g_play.keys[static_cast<std::size_t>(vKey)];
+        state = down ? static_cast<SHORT>(0x8000) : 0;
+    } else {
+        state = ::GetAsyncKeyState(vKey);
+        down = state < 0;
+    }
+    if (g_recorder != nullptr && !g_ended)
+        g_recorder->KeyPolled(vKey, down);
+    return state;
+}
+
+BOOL CWnd::SwapBuffers(HDC hdc)
+{
+    const BOOL presented = ::SwapBuffers(hdc);
+    if (presented == FALSE)
+        return FALSE;
+    ++g_presented;
+    if (g_recorder != nullptr && !g_ended)
+        g_recorder->FramePresented();
+    return TRUE;
+}

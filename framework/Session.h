@@ -1,0 +1,45 @@
+// What the desktop program keeps of a session beyond its window, the same on every
+// desktop backend: the recording of its input (--record), the input played from a file
+// (--play) in place of the user's, and the scene state at its normal end (--dump-state).
+//
+// A backend's main runs
+//   AfxParseCommandLine -> its own checks (display, ...) -> AfxStartSession ->
+//   the message loop -> AfxEndSession(loop's exit code)
+// and routes the session's input through this layer: the window system's messages through
+// AfxDeliverMessage, every idle call through AfxRunIdle. The view's key polls and presents
+// reach it through CWnd::GetAsyncKeyState and CWnd::SwapBuffers (Afx.h), which call the
+// system's (the backend's) functions of those names.
+#pragma once
+
+#include "AfxTypes.h"
+#include "CommandLine.h"
+
+#include <string>
+
+class CWnd;
+
+// Reads and checks the file to play, makes the dump folder and opens the recording.
+// False after one line on stderr; the program then ends with status 2.
+bool AfxStartSession(const AfxSessionOptions& options);
+// Closes the recording. Returns the program's exit status: status, or 1 where the
+// recording or the dump failed (each reported in one line on stderr).
+int AfxEndSession(int status);
+
+// Every message the window system makes the backend send to the main frame or the view
+// goes out here instead of CWnd::SendMessage: WM_SIZE, WM_LBUTTONDOWN, WM_LBUTTONUP,
+// WM_LBUTTONDBLCLK and WM_MOUSEMOVE, WM_CLOSE and WM_COMMAND. It is recorded, held back
+// while a file plays (the user's sizes, mouse and commands; the exit command and WM_CLOSE
+// still pass), and the state is dumped before an exit. Returns the handler's result, 0 when
+// held back.
+LRESULT AfxDeliverMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The backend's idle call, in place of CWinApp::OnIdle: first delivers the played input
+// due before the next frame, then calls the application's OnIdle. FALSE when the program
+// quit in the meantime or wants no more idle time.
+BOOL AfxRunIdle(LONG lCount);
+
+// Writes the scene state into dir; false with a one-line error. Given by the application
+// at start-up; the dump of --dump-state calls it when the exit command or the close box
+// ends the program, while the windows still exist.
+using AfxStateDumper = bool (*)(const std::string& dir, std::string& error);
+void AfxSetStateDumper(AfxStateDumper dumper);
