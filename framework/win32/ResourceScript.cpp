@@ -3,9 +3,10 @@
 // icon, the manifest and the version block. Built and run on the build machine; windres
 // compiles the script into the program.
 //
-//   aquabox-resource-script OUT.rc OUT.ico MANIFEST
+//   aquabox-resource-script OUT.rc OUT.ico MANIFEST ENGLISH.mo
 #include "app/ResourceIds.h"
 #include "framework/Resources.h"
+#include "framework/win32/ResourceIds.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -115,14 +116,17 @@ std::string Quoted(const char* text)
     return out + "\"";
 }
 
-std::string Script(const AfxVersionResource& v, const std::string& iconFile, const std::string& manifest)
+std::string Script(const AfxVersionResource& v, const std::string& iconFile, const std::string& manifest,
+                   const std::string& catalog)
 {
     char buf[256];
     std::string s = "#pragma code_page(65001)\n\n";
     std::snprintf(buf, sizeof buf, "%u ICON %s\n", IDR_MAINFRAME, Quoted(iconFile.c_str()).c_str());
     s += buf;
     // The application manifest: resource 1 of type 24.
-    s += "1 24 " + Quoted(manifest.c_str()) + "\n\n";
+    s += "1 24 " + Quoted(manifest.c_str()) + "\n";
+    std::snprintf(buf, sizeof buf, "%d RCDATA %s\n\n", AQUABOX_ENGLISH_CATALOG, Quoted(catalog.c_str()).c_str());
+    s += buf;
     s += "1 VERSIONINFO\n";
     std::snprintf(buf, sizeof buf, "FILEVERSION %u,%u,%u,%u\nPRODUCTVERSION %u,%u,%u,%u\n", v.fileVersion[0],
                   v.fileVersion[1], v.fileVersion[2], v.fileVersion[3], v.productVersion[0], v.productVersion[1],
@@ -157,8 +161,8 @@ bool WriteFile(const char* path, const void* data, std::size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: aquabox-resource-script OUT.rc OUT.ico MANIFEST\n");
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: aquabox-resource-script OUT.rc OUT.ico MANIFEST ENGLISH.mo\n");
         return 2;
     }
     const AfxResourceTable& table = AfxGetResourceTable();
@@ -173,6 +177,6 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::vector<std::uint8_t> ico = IconFile(*icon);
-    const std::string rc = Script(*version, argv[2], argv[3]);
+    const std::string rc = Script(*version, argv[2], argv[3], argv[4]);
     return WriteFile(argv[2], ico.data(), ico.size()) && WriteFile(argv[1], rc.data(), rc.size()) ? 0 : 1;
 }

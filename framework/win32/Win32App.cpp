@@ -1,13 +1,15 @@
 // Windows backend: start-up, the message loop and shut-down on the Windows API.
 //
-// Provides: the framework's start (AfxWinInit, InitInstance), a PeekMessage loop that calls OnIdle with
-// a rising count while it returns TRUE and starts the count anew after each message that
-// is not idle time (as the framework's own loop does), no idle call inside the system's
-// modal loops (menus, dialogs, message boxes, moving and sizing run their own loops), the
-// quit when the main window goes (ExitInstance, then the exit code) and the failure box
-// when the start fails.
+// Provides: the framework's start (AfxWinInit, InitInstance), a PeekMessage loop that
+// makes the session's idle call (AfxRunIdle, which calls OnIdle) with a rising count while
+// it returns TRUE and starts the count anew after each message that is not idle time (as
+// the framework's own loop does), no idle call inside the system's modal loops (menus,
+// dialogs, message boxes, moving and sizing run their own loops), the window system's
+// input handed to the session (AfxDeliverMessage) and the quit when the main window goes
+// (ExitInstance, then the exit code).
 // Leaves out: multiple instances and the registry.
 #include "framework/Backend.h"
+#include "framework/Session.h"
 #include "framework/win32/Win32Internal.h"
 
 #include <climits>
@@ -34,12 +36,6 @@ bool IsIdleMessage(const MSG& msg)
     return true;
 }
 
-BOOL RunIdle(LONG lCount)
-{
-    CWinApp* pApp = AfxGetApp();
-    return pApp != nullptr ? pApp->OnIdle(lCount) : FALSE;
-}
-
 int RunMessageLoop()
 {
     LONG idleCount = 0;
@@ -47,7 +43,7 @@ int RunMessageLoop()
     MSG msg;
     for (;;) {
         while (idle && !g_quit && !PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!RunIdle(idleCount))
+            if (!AfxRunIdle(idleCount))
                 idle = false;
             else if (idleCount < LONG_MAX)
                 ++idleCount;
@@ -97,7 +93,7 @@ bool win32::HasQuit()
 
 LRESULT win32::Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return pWnd->SendMessage(message, wParam, lParam);
+    return AfxDeliverMessage(pWnd, message, wParam, lParam);
 }
 
 void AfxBackendPostQuit(int nExitCode)

@@ -1,8 +1,14 @@
 // Windows backend: the program's entry point.
 //
 // Provides: main, reading the command line as the system holds it (UTF-16) and handing it
-// on as UTF-8, and the console of the parent process for the lines the program prints.
+// on as UTF-8 to the command line and session of the framework, the console of the parent
+// process for the lines the program prints, and the English catalogue (a resource of the
+// program) for a user whose interface language is not Japanese.
 // Leaves out: the shell's command-line verbs.
+#include "framework/CommandLine.h"
+#include "framework/Session.h"
+#include "framework/Translation.h"
+#include "framework/win32/ResourceIds.h"
 #include "framework/win32/Win32Internal.h"
 
 #include <shellapi.h>
@@ -41,6 +47,22 @@ std::vector<std::string> Arguments()
     return args;
 }
 
+// The program's texts stay Japanese for a Japanese interface; any other language reads
+// the English catalogue built into the program.
+void ChooseLanguage()
+{
+    if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_JAPANESE)
+        return;
+    HMODULE self = win32::Instance();
+    HRSRC found = FindResourceW(self, MAKEINTRESOURCEW(AQUABOX_ENGLISH_CATALOG), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (found == nullptr)
+        return;
+    HGLOBAL loaded = LoadResource(self, found);
+    const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+    if (data != nullptr)
+        AfxUseCatalog(data, SizeofResource(self, found));
+}
+
 } // namespace
 
 int main()
@@ -51,5 +73,12 @@ int main()
     for (const std::string& a : args)
         argv.push_back(a.c_str());
     argv.push_back(nullptr);
-    return win32::RunApplication();
+
+    AfxSessionOptions options;
+    if (const int status = AfxParseCommandLine(static_cast<int>(args.size()), argv.data(), options); status >= 0)
+        return status;
+    ChooseLanguage();
+    if (!AfxStartSession(options))
+        return 2;
+    return AfxEndSession(win32::RunApplication());
 }

@@ -7,7 +7,8 @@
 // commands as WM_COMMAND with the id), the mouse captured while the left button is
 // down, WM_PAINT presenting the last picture again without a new frame, real menus and
 // the icon built from the resource tables, modal dialogs from an in-memory template
-// centred over their owner, and MessageBoxW.
+// centred over their owner, MessageBoxW (its text on stderr as well) and a frame resized
+// for the size its view is asked to have.
 // Leaves out: accelerators, the system menu's extra items, keyboard messages (the view
 // polls the keys) and non-client painting of our own.
 #include "framework/Backend.h"
@@ -16,6 +17,7 @@
 
 #include <windowsx.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -332,6 +334,23 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
     MoveWindow(hWnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
 }
 
+void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
+{
+    if (cx <= 0 || cy <= 0)
+        return;
+    HWND frame = GetAncestor(hWnd, GA_ROOT);
+    if (frame == nullptr || IsIconic(frame))
+        return;
+    RECT child{};
+    RECT outer{};
+    GetClientRect(hWnd, &child);
+    GetWindowRect(frame, &outer);
+    // The frame grows or shrinks by what the child lacks or has too much.
+    const int width = outer.right - outer.left + cx - (child.right - child.left);
+    const int height = outer.bottom - outer.top + cy - (child.bottom - child.top);
+    SetWindowPos(frame, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon)
 {
     if (menu != nullptr) {
@@ -405,6 +424,11 @@ INT_PTR AfxBackendDoModal(CDialog* pDialog, const AfxDialogResource& tmpl)
 
 int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 {
+    // The text goes to the console too, when there is one to take it.
+    if (GetStdHandle(STD_ERROR_HANDLE) != nullptr) {
+        std::fprintf(stderr, "aquabox: %s\n", lpszText);
+        std::fflush(stderr);
+    }
     CWnd* pOwner = AfxGetMainWnd();
     return MessageBoxW(pOwner != nullptr ? pOwner->m_hWnd : nullptr, win32::Widen(lpszText).c_str(),
                        win32::Widen(lpszCaption).c_str(), nType);
