@@ -24,5 +24,14 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_C_FLAGS_INIT "-DWIN32_LEAN_AND_MEAN -DNOMINMAX")
 set(CMAKE_CXX_FLAGS_INIT "-DWIN32_LEAN_AND_MEAN -DNOMINMAX")
 
-# The test programs run under Wine, through the test harness's wrapper.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/wine/run)
+# The test programs run under Wine: through the test harness's wrapper (its own prefix,
+# fonts and locale), else Wine as it is.
+get_filename_component(AQUABOX_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+if(EXISTS ${AQUABOX_SOURCE_ROOT}/tests/wine/run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${AQUABOX_SOURCE_ROOT}/tests/wine/run)
+else()
+  find_program(AQUABOX_WINE NAMES wine wine64)
+  if(AQUABOX_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${AQUABOX_WINE})
+  endif()
+endif()
