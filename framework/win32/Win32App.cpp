@@ -86,11 +86,6 @@ HINSTANCE win32::Instance()
     return instance;
 }
 
-bool win32::HasQuit()
-{
-    return g_quit;
-}
-
 LRESULT win32::Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return AfxDeliverMessage(pWnd, message, wParam, lParam);

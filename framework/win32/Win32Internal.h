@@ -18,13 +18,7 @@ HINSTANCE Instance();
 // to the object's SendMessage.
 LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// True once the main window has gone: the loop ends and no idle call follows.
-bool HasQuit();
-
 // AfxWinInit, InitInstance, the message loop and ExitInstance; the exit status.
 int RunApplication();
-
-// Shows a failure before or outside the windows: a message box owned by no window.
-void ReportFailure(const char* text);
 
 } // namespace win32

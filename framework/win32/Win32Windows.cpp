@@ -376,7 +376,7 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
     }
 }
 
-INT_PTR AfxBackendDoModal(CDialog* pDialog, const AfxDialogResource& tmpl)
+INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
 {
     TemplateWriter t;
     DWORD style = tmpl.style;
@@ -413,7 +413,6 @@ INT_PTR AfxBackendDoModal(CDialog* pDialog, const AfxDialogResource& tmpl)
     }
     DialogState state{&tmpl, nullptr, nullptr};
     CWnd* pOwner = AfxGetMainWnd();
-    (void)pDialog;
     const INT_PTR result = DialogBoxIndirectParamW(win32::Instance(), t.Get(),
                                                    pOwner != nullptr ? pOwner->m_hWnd : nullptr, DialogProcedure,
                                                    reinterpret_cast<LPARAM>(&state));
@@ -432,13 +431,6 @@ int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
     CWnd* pOwner = AfxGetMainWnd();
     return MessageBoxW(pOwner != nullptr ? pOwner->m_hWnd : nullptr, win32::Widen(lpszText).c_str(),
                        win32::Widen(lpszCaption).c_str(), nType);
-}
-
-void win32::ReportFailure(const char* text)
-{
-    LPCTSTR caption = AfxLoadString(AFX_IDS_APP_TITLE);
-    MessageBoxW(nullptr, Widen(text).c_str(), Widen(caption != nullptr ? caption : "Aquabox").c_str(),
-                MB_OK | MB_ICONEXCLAMATION);
 }
 
 HDC AfxBackendGetDC(HWND hWnd)
