@@ -7,8 +7,9 @@
 // commands as WM_COMMAND with the id), the mouse captured while the left button is
 // down, WM_PAINT presenting the last picture again without a new frame, real menus and
 // the icon built from the resource tables, modal dialogs from an in-memory template
-// centred over their owner, MessageBoxW (its text on stderr as well) and a frame resized
-// for the size its view is asked to have.
+// centred over their owner, MessageBoxW (its text on stderr as well), a frame resized
+// for the size its view is asked to have, and under Wine the view's OpenGL drawn through
+// the frame (Wine shows none in child windows).
 // Leaves out: accelerators, the system menu's extra items, keyboard messages (the view
 // polls the keys) and non-client painting of our own.
 #include "framework/Backend.h"
@@ -67,14 +68,38 @@ LPARAM Repacked(LPARAM lParam)
     return AfxPackPair(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
 }
 
+// Wine (8.0) shows nothing that OpenGL draws into a child window: the child's device
+// context has no X drawable, so the copy of the offscreen picture goes nowhere; only a
+// top-level window's OpenGL reaches the screen. Under Wine the view therefore draws
+// through its frame's device context, over the frame's whole client area.
+bool UnderWine()
+{
+    static const bool wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+// The window whose device context draws for hWnd.
+HWND DrawingWindow(HWND hWnd)
+{
+    if (UnderWine() && GetParent(hWnd) != nullptr)
+        return GetAncestor(hWnd, GA_ROOT);
+    return hWnd;
+}
+
 // The view, if it holds a rendering context: presents its back buffer again.
 void PaintAgain(HWND hWnd)
 {
     PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hWnd, &ps);
-    if (hdc != nullptr && GetPixelFormat(hdc) != 0 && wglGetCurrentContext() != nullptr)
-        SwapBuffers(hdc);
+    BeginPaint(hWnd, &ps);
     EndPaint(hWnd, &ps);
+    if (wglGetCurrentContext() == nullptr)
+        return;
+    HWND drawing = DrawingWindow(hWnd);
+    HDC hdc = GetDC(drawing);
+    if (hdc != nullptr && GetPixelFormat(hdc) != 0)
+        SwapBuffers(hdc);
+    ReleaseDC(drawing, hdc);
 }
 
 LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -286,8 +311,10 @@ HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT nID)
     const std::wstring title = win32::Widen(cs.lpszName);
     HMENU idOrMenu = cs.hwndParent != nullptr ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)) : nullptr;
     // The view draws with OpenGL, which wants its window and the frame around it clipped
-    // from each other's painting.
-    DWORD style = static_cast<DWORD>(cs.style) | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    // from each other's painting; under Wine the frame draws the view's picture itself.
+    DWORD style = static_cast<DWORD>(cs.style) | WS_CLIPSIBLINGS;
+    if (!(UnderWine() && cs.hwndParent == nullptr))
+        style |= WS_CLIPCHILDREN;
     if (cs.hwndParent == nullptr)
         style &= ~static_cast<DWORD>(WS_CHILD);
     return CreateWindowExW(cs.dwExStyle, wndClass, title.c_str(), style, cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent,
@@ -435,13 +462,13 @@ int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
 
 HDC AfxBackendGetDC(HWND hWnd)
 {
-    return GetDC(hWnd);
+    return GetDC(DrawingWindow(hWnd));
 }
 
 void AfxBackendReleaseDC(HWND hWnd, HDC hDC)
 {
     if (hDC != nullptr)
-        ReleaseDC(hWnd, hDC);
+        ReleaseDC(DrawingWindow(hWnd), hDC);
 }
 
 BOOL AfxIsWindowDrawable(HWND hWnd)
