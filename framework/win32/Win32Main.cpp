@@ -68,7 +68,9 @@ void ChooseLanguage()
 int main()
 {
     UseParentConsole();
-    const std::vector<std::string> args = Arguments();
+    std::vector<std::string> args = Arguments();
+    if (args.empty())
+        args.push_back("aquabox"); // the program's name, where the system gave none
     std::vector<const char*> argv;
     for (const std::string& a : args)
         argv.push_back(a.c_str());
