@@ -87,7 +87,8 @@ HWND DrawingWindow(HWND hWnd)
     return hWnd;
 }
 
-// The view, if it holds a rendering context: presents its back buffer again.
+// Validates what needs painting; a window that shows the picture (the view, or under Wine
+// its frame) presents its back buffer again, without a new frame.
 void PaintAgain(HWND hWnd)
 {
     PAINTSTRUCT ps;
@@ -150,11 +151,8 @@ LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
         return DefWindowProcW(hWnd, message, wParam, lParam);
     }
     case WM_PAINT:
-        if (GetParent(hWnd) != nullptr) {
-            PaintAgain(hWnd);
-            return 0;
-        }
-        return DefWindowProcW(hWnd, message, wParam, lParam);
+        PaintAgain(hWnd);
+        return 0;
     default:
         return DefWindowProcW(hWnd, message, wParam, lParam);
     }
