@@ -1,7 +1,7 @@
 // The application framework: application object, windows, message maps, command
 // routing, modal dialogs and message boxes. The classes here are backend-neutral;
 // the native side of each window lives behind HWND and is provided by the backend
-// linked into the program (framework/wx or framework/offscreen).
+// linked into the program (framework/wx, framework/offscreen or framework/win32).
 #pragma once
 
 #include "AfxTypes.h"
@@ -278,7 +278,10 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
 // The attributes of a class name returned by AfxRegisterWndClass, or null.
 const AfxWndClass* AfxLookupWndClass(LPCTSTR lpszClassName);
 
+#ifndef _WIN32
+// On Windows the system's own LoadCursor.
 HCURSOR LoadCursor(void* hInstance, int idCursor);
+#endif
 
 inline HBRUSH AfxBrushFromColor(int colorIndexPlusOne)
 {

@@ -1,8 +1,16 @@
 // Basic types, geometry and window constants of the framework layer.
-// Only what the application code names is declared here.
+// On Windows they are the system's own, from <windows.h>; elsewhere only what the
+// application code names is declared here. The framework's own names follow either way.
 #pragma once
 
 #include <cstdint>
+
+#ifdef _WIN32
+#include <windows.h>
+// Left over from 16-bit pointers and empty today; they would take ordinary names away.
+#undef far
+#undef near
+#else
 
 using BOOL = int;
 using BYTE = std::uint8_t;
@@ -33,23 +41,11 @@ AFX_DECLARE_HANDLE(HBRUSH)
 AFX_DECLARE_HANDLE(HICON)
 AFX_DECLARE_HANDLE(HMENU)
 
-struct CPoint {
-    int x = 0;
-    int y = 0;
-    CPoint() = default;
-    CPoint(int px, int py) : x(px), y(py) {}
-};
-
 struct RECT {
     LONG left = 0;
     LONG top = 0;
     LONG right = 0;
     LONG bottom = 0;
-};
-
-struct CRect : RECT {
-    CRect() = default;
-    CRect(LONG l, LONG t, LONG r, LONG b) { left = l; top = t; right = r; bottom = b; }
 };
 
 struct CREATESTRUCT {
@@ -84,9 +80,6 @@ constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 constexpr DWORD WS_EX_CLIENTEDGE = 0x00000200;
 
-constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
-constexpr DWORD AFX_WS_DEFAULT_VIEW = WS_CHILD | WS_VISIBLE | WS_BORDER;
-constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
 
 // Dialog and control styles.
 constexpr DWORD DS_SETFONT = 0x40;
@@ -118,14 +111,6 @@ constexpr int IDCANCEL = 2;
 constexpr UINT MB_OK = 0x00000000;
 constexpr UINT MB_ICONEXCLAMATION = 0x00000030;
 
-// Framework command identifiers.
-constexpr UINT ID_APP_ABOUT = 57664;
-constexpr UINT ID_APP_EXIT = 57665;
-constexpr UINT AFX_IDS_APP_TITLE = 57344;
-// The message of a picture that could not be saved; the file's path follows it.
-constexpr UINT AFX_IDP_FAILED_TO_SAVE_PICTURE = 0xF130;
-// The scene from its start again: a command of the session recording, beside about and exit.
-constexpr UINT ID_FILE_RESET = 32771;
 
 // Messages.
 constexpr UINT WM_CREATE = 0x0001;
@@ -144,6 +129,35 @@ constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 
 // Mouse key flags carried in wParam of the mouse messages.
 constexpr UINT MK_LBUTTON = 0x0001;
+
+#endif // _WIN32
+
+// ---- The framework's own names ----------------------------------------------------------
+
+struct CPoint {
+    int x = 0;
+    int y = 0;
+    CPoint() = default;
+    CPoint(int px, int py) : x(px), y(py) {}
+};
+
+struct CRect : RECT {
+    CRect() : RECT{0, 0, 0, 0} {}
+    CRect(LONG l, LONG t, LONG r, LONG b) : RECT{l, t, r, b} {}
+};
+
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+constexpr DWORD AFX_WS_DEFAULT_VIEW = WS_CHILD | WS_VISIBLE | WS_BORDER;
+constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+
+// Framework command identifiers.
+constexpr UINT ID_APP_ABOUT = 57664;
+constexpr UINT ID_APP_EXIT = 57665;
+constexpr UINT AFX_IDS_APP_TITLE = 57344;
+// The message of a picture that could not be saved; the file's path follows it.
+constexpr UINT AFX_IDP_FAILED_TO_SAVE_PICTURE = 0xF130;
+// The scene from its start again: a command of the session recording, beside about and exit.
+constexpr UINT ID_FILE_RESET = 32771;
 
 // Two signed 32-bit values in one LPARAM (client coordinates, sizes).
 inline LPARAM AfxPackPair(int lo, int hi)

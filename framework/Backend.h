@@ -1,7 +1,7 @@
 // The contract between the backend-neutral framework code (framework/*.cpp) and a
 // backend. Each backend implements every function declared here, together with the
-// system and drawing services of System.h and Gdi.h (all but crt::rand and crt::srand). Application
-// code never includes this header.
+// system and drawing services of System.h and Gdi.h (all but crt::rand and crt::srand); on
+// Windows those services are the system's own. Application code never includes this header.
 #pragma once
 
 #include "Afx.h"

@@ -24,6 +24,8 @@ private:
     HWND m_hWnd;
 };
 
+#ifndef _WIN32
+// On Windows the pixel formats and rendering contexts are the system's (<windows.h>).
 struct PIXELFORMATDESCRIPTOR {
     WORD nSize;
     WORD nVersion;
@@ -69,6 +71,7 @@ HGLRC wglCreateContext(HDC hdc);
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc);
 BOOL wglDeleteContext(HGLRC hglrc);
 BOOL SwapBuffers(HDC hdc);
+#endif
 
 // Whether the window can be drawn into now (shown and realised by the window system).
 BOOL AfxIsWindowDrawable(HWND hWnd);

@@ -95,11 +95,13 @@ const AfxWndClass* AfxLookupWndClass(LPCTSTR lpszClassName)
     return nullptr;
 }
 
+#ifndef _WIN32
 // Cursors are named by their id; backends map the id to their own cursor.
 HCURSOR LoadCursor(void*, int idCursor)
 {
     return reinterpret_cast<HCURSOR>(static_cast<std::intptr_t>(idCursor));
 }
+#endif
 
 int crt::rand()
 {

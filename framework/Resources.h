@@ -92,8 +92,10 @@ struct AfxVersionString {
     LPCTSTR value;
 };
 
+#ifndef _WIN32
 constexpr DWORD VOS__WINDOWS32 = 0x00000004;
 constexpr DWORD VFT_APP = 0x00000001;
+#endif
 
 struct AfxVersionResource {
     WORD fileVersion[4];

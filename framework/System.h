@@ -4,6 +4,9 @@
 
 #include "AfxTypes.h"
 
+#ifndef _WIN32
+// On Windows the clock, sleeping and the key state are the system's (<windows.h>).
+
 // Milliseconds since an arbitrary start, wrapping around at 2^32.
 DWORD GetTickCount();
 void Sleep(DWORD dwMilliseconds);
@@ -20,6 +23,7 @@ constexpr int VK_UP = 0x26;
 constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_F11 = 0x7A;
+#endif
 
 namespace crt {
 // The C runtime's generator: a 32-bit state starting at 1, one sequence per process.

@@ -1,5 +1,6 @@
 #include "StateDump.h"
 
+#include "framework/FileSystem.h"
 #include "view/FluidView.h"
 
 #include <cstdint>
@@ -34,7 +35,11 @@ bool WriteMember(const Member& m, const std::string& dir, std::string& error)
                 bytes[i + k] = static_cast<unsigned char>(v >> (8 * k));
         }
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    // UTF-8 paths, on Windows too.
+    std::FILE* f = nullptr;
+    std::string why;
+    if (AfxOpenNewFile(path, true, f, why) != AfxOutcome::Done)
+        return error = "cannot write " + path + ": " + why, false;
     const bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f != nullptr && std::fclose(f) != 0)
         return error = "cannot write " + path, false;
