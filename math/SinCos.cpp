@@ -1,11 +1,11 @@
 // The scene's sine and cosine, correctly rounded (to nearest, ties to even) for every float
-// argument widened to double, and faithful far beyond that for any double.
+// argument widened to double, and by the same construction for any double.
 //
 // 1. Reduction: |x| = m 2^e is reduced by pi/2 exactly. The product m 2^e (2/pi) is taken
-//    modulo 4 from a 384-bit window of the bits of 2/pi that starts where the bits above
-//    would only add multiples of 4; the window is cut off 2^-329 above the integer part's
-//    units of the product at most (m < 2^53), so the fraction f of the nearest multiple k of
-//    pi/2 is known to 2^-329 absolutely, one-sided, for the largest doubles too.
+//    modulo 4 from a 384-bit window of the bits of 2/pi that starts where the bits before it
+//    would only add multiples of 4. The bits after the window add less than 2^-329 (m < 2^53),
+//    so the fraction f of the nearest multiple k of pi/2 is known to 2^-329, from below, for
+//    the largest doubles too.
 // 2. Fast path, double-double: r = f pi/2 (relative error below 2^-102), then the Taylor
 //    series of sin r or cos r, |r| <= pi/4, z = r^2 <= 0.617. The leading terms are summed in
 //    double-double by Horner's rule, the tail (1/9! onwards for the sine, 1/10! onwards for
@@ -217,7 +217,7 @@ bool IsZero(const Fixed& f)
     return LeadingBit(f) < 0;
 }
 
-// The product, truncated to 384 fraction bits; the operands' integer parts stay below 2^16.
+// The product, truncated to 384 fraction bits; its integer part must fit in 32 bits.
 Fixed Mul(const Fixed& a, const Fixed& b)
 {
     uint32_t p[2 * LIMBS] = {};
