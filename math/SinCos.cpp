@@ -9,20 +9,24 @@
 // 2. Fast path, double-double: r = f pi/2 (relative error below 2^-102), then the Taylor
 //    series of sin r or cos r, |r| <= pi/4, z = r^2 <= 0.617. The leading terms are summed in
 //    double-double by Horner's rule, the tail (1/9! onwards for the sine, 1/10! onwards for
-//    the cosine) in double. The tail's error (2^-51 relative with its rounding and its cut
-//    after 1/21! and 1/22!) is shrunk by each outer Horner step in the ratio
-//    |z p| / |c| of the step: 0.0086, 0.0147, 0.0309 and 0.114 for the sine, 0.0069, 0.011,
-//    0.0206, 0.0514 and 0.436 for the cosine, so it reaches the result as 2^-72 and 2^-75.
-//    Each double-double operation errs by 2^-102 of its value at most, and no step cancels
-//    (each sum is at least 0.7 of its larger term), which adds less than 2^-96. The bound
-//    used, 2^-69 of the result, covers all of it with room to spare.
+//    the cosine) in double, and the tail times z is added to the low part of the last
+//    double-double coefficient (1/7!, 1/8!). The error of that step, below 2^-50.2 of the
+//    tail's term (the tail's own 2^-51 with its cut after 1/21! and 1/22!, and three
+//    roundings), is 2^-57.1 and 2^-57.4 of the step's value, since |z tail| is at most 0.0086
+//    and 0.0069 of the coefficient. Each outer step shrinks it in the ratio |z p| / |c| of
+//    that step: 0.0147, 0.0309 and 0.114 for the sine, 0.011, 0.0206, 0.0514 and 0.436 for
+//    the cosine, so it reaches the result as 2^-71.3 and 2^-75. Each double-double operation
+//    errs by 2^-102 of its value at most, and no step cancels (each sum is at least 0.7 of
+//    its larger term), which adds less than 2^-96. The bound used, 2^-69 of the result,
+//    covers all of it with room to spare.
 // 3. Rounding test: the result is the double nearest to y = yh + yl if rounding
 //    yh + (yl - e) and yh + (yl + e) gives the same double, e being the error bound widened
 //    by the rounding of the two sums; rounding is monotonic, so every value in between,
 //    the exact one among them, rounds to it too. This fails for about one argument in 2^15.
 // 4. Slow path: the same series in 416-bit fixed point (a 32-bit integer part and 384
 //    fraction bits), summed until the terms vanish. Its error, below 2^-326 absolutely, is
-//    more than 250 bits below the smallest |sin| or |cos| of a float argument.
+//    some 260 bits below the smallest result: no double lies within 2^-62 of a multiple of
+//    pi/2 (the nearest is 6381956970095103 2^797).
 #include "math/CrMath.h"
 
 #include <cstdint>
@@ -92,13 +96,6 @@ DD FastTwoSum(double a, double b)
     return {s, b - (s - a)};
 }
 
-DD TwoSum(double a, double b)
-{
-    const double s = a + b;
-    const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
 DD TwoProd(double a, double b)
 {
     const double p = a * b;
@@ -114,16 +111,10 @@ DD Mul(DD a, DD b)
     return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
-DD Mul(DD a, double b)
-{
-    const DD p = TwoProd(a.hi, b);
-    return FastTwoSum(p.hi, p.lo + a.lo * b);
-}
-
-// For sums that do not cancel.
+// For |a| >= |b|, as in every sum of the series: no sum cancels.
 DD Add(DD a, DD b)
 {
-    const DD s = TwoSum(a.hi, b.hi);
+    const DD s = FastTwoSum(a.hi, b.hi);
     return FastTwoSum(s.hi, s.lo + (a.lo + b.lo));
 }
 
@@ -133,7 +124,7 @@ DD SinSeries(DD r)
     double tail = SIN_TAIL[6];
     for (int k = 5; k >= 0; --k)
         tail = SIN_TAIL[k] + z.hi * tail;
-    DD p = Add(SIN_C7, Mul(z, tail));
+    DD p = FastTwoSum(SIN_C7.hi, SIN_C7.lo + z.hi * tail);
     p = Add(SIN_C5, Mul(z, p));
     p = Add(SIN_C3, Mul(z, p));
     return Add(r, Mul(r, Mul(z, p)));
@@ -145,7 +136,7 @@ DD CosSeries(DD r)
     double tail = COS_TAIL[6];
     for (int k = 5; k >= 0; --k)
         tail = COS_TAIL[k] + z.hi * tail;
-    DD p = Add(COS_C8, Mul(z, tail));
+    DD p = FastTwoSum(COS_C8.hi, COS_C8.lo + z.hi * tail);
     p = Add(COS_C6, Mul(z, p));
     p = Add(COS_C4, Mul(z, p));
     p = Add({-0.5, 0.0}, Mul(z, p));
@@ -191,10 +182,14 @@ uint64_t Bits64(const Fixed& f, int top)
 int LeadingBit(const Fixed& f)
 {
     for (int i = LIMBS - 1; i >= 0; --i) {
-        if (f.w[i] != 0) {
-            int b = 31;
-            while (!(f.w[i] >> b & 1))
-                --b;
+        if (uint32_t v = f.w[i]) {
+            int b = 0;
+            for (int step = 16; step > 0; step /= 2) {
+                if (v >> step) {
+                    v >>= step;
+                    b += step;
+                }
+            }
             return 32 * i + b;
         }
     }
