@@ -5,7 +5,8 @@
 //    modulo 4 from a 384-bit window of the bits of 2/pi that starts where the bits before it
 //    would only add multiples of 4. The bits after the window add less than 2^-329 (m < 2^53),
 //    so the fraction f of the nearest multiple k of pi/2 is known to 2^-329, from below, for
-//    the largest doubles too.
+//    the largest doubles too. Below 2^18 a shorter reduction (ReduceShort) serves the fast
+//    path where it gives r to 2^-83 of itself.
 // 2. Fast path, double-double: r = f pi/2 (relative error below 2^-102), then the Taylor
 //    series of sin r or cos r, |r| <= pi/4, z = r^2 <= 0.617. The leading terms are summed in
 //    double-double by Horner's rule, the tail (1/9! onwards for the sine, 1/10! onwards for
@@ -17,8 +18,8 @@
 //    that step: 0.0147, 0.0309 and 0.114 for the sine, 0.011, 0.0206, 0.0514 and 0.436 for
 //    the cosine, so it reaches the result as 2^-71.3 and 2^-75. Each double-double operation
 //    errs by 2^-102 of its value at most, and no step cancels (each sum is at least 0.7 of
-//    its larger term), which adds less than 2^-96. The bound used, 2^-69 of the result,
-//    covers all of it with room to spare.
+//    its larger term), which adds less than 2^-96, and r's error adds 2^-83 at most. The
+//    bound used, 2^-69 of the result, covers all of it with room to spare.
 // 3. Rounding test: the result is the double nearest to y = yh + yl if rounding
 //    yh + (yl - e) and yh + (yl + e) gives the same double, e being the error bound widened
 //    by the rounding of the two sums; rounding is monotonic, so every value in between,
@@ -59,6 +60,8 @@ const uint32_t HALF_PI_FRACTION[12] = {
 };
 
 const DD HALF_PI_DD = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+const double HALF_PI_1 = 0x1.921fb54400000p+0, HALF_PI_2 = 0x1.0b4611a600000p-34, HALF_PI_3 = 0x1.3198a2e037073p-69;
+const double TWO_OVER_PI_D = 0x1.45f306dc9c883p-1;
 
 // The Taylor coefficients (-1)^k / (2k+1)! and (-1)^k / (2k)!, leading ones in double-double.
 const DD SIN_C3 = {-0x1.5555555555555p-3, -0x1.5555555555555p-57};
@@ -74,6 +77,8 @@ const double COS_TAIL[] = {-0x1.27e4fb7789f5cp-22, 0x1.1eed8eff8d898p-29, -0x1.9
 const double FAST_ERROR = 0x1p-69;
 // The double just below pi/4: up to it, the argument is its own reduced argument.
 const double BELOW_PI_OVER_4 = 0x1.921fb54442d18p-1;
+// Up to here the short reduction serves (k below 2^18).
+const double SHORT_REDUCTION_LIMIT = 0x1p18;
 
 double Abs(double x)
 {
@@ -94,6 +99,13 @@ DD FastTwoSum(double a, double b)
 {
     const double s = a + b;
     return {s, b - (s - a)};
+}
+
+DD TwoSum(double a, double b)
+{
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
 }
 
 DD TwoProd(double a, double b)
@@ -411,33 +423,79 @@ Reduced Reduce(double x)
     return r;
 }
 
+// Below 2^18, x = k pi/2 + r with k < 2^18 and r in double-double, from pi/2 cut into
+// HALF_PI_1 + HALF_PI_2 (33 bits each) + HALF_PI_3: k HALF_PI_1 and k HALF_PI_2 are exact,
+// x - k HALF_PI_1 is exact (the two are within a factor 2 of each other, k >= 1), the
+// rest is summed exactly but for two roundings below 2^-104, and the cut after HALF_PI_3
+// costs k 2^-122.6. So r is known to 2^-103; where |r| < 2^-20 that is not close enough
+// for the series' 2^-69, and the exact reduction takes over (false).
+bool ReduceShort(double x, DD& r, unsigned& quadrant, bool& negative)
+{
+    const double shifter = 0x1.8p52;
+    const double k = (x * TWO_OVER_PI_D + shifter) - shifter;
+    const double t1 = x - k * HALF_PI_1;
+    const DD t2 = TwoSum(t1, -(k * HALF_PI_2));
+    const DD p3 = TwoProd(k, HALF_PI_3);
+    const DD s = TwoSum(t2.hi, -p3.hi);
+    const DD d = FastTwoSum(s.hi, (t2.lo - p3.lo) + s.lo);
+    if (Abs(d.hi) < 0x1p-20)
+        return false;
+    quadrant = static_cast<unsigned>(k) & 3;
+    negative = d.hi < 0;
+    r = negative ? DD{-d.hi, -d.lo} : d;
+    return true;
+}
+
+struct Choice {
+    bool useCos;   // cos |r| rather than sin |r|
+    bool negative; // the result's sign
+};
+
+// sin(k pi/2 + r) is sin r, cos r, -sin r, -cos r as k mod 4 is 0 to 3.
+Choice Choose(unsigned quadrant, bool rNegative)
+{
+    Choice c = {(quadrant & 1) != 0, (quadrant & 2) != 0};
+    if (rNegative && !c.useCos)
+        c.negative = !c.negative;
+    return c;
+}
+
+// sin(x + shift pi/2) in fixed point, from the exact reduction.
+double SlowSinShifted(double x, unsigned shift)
+{
+    Fixed r;
+    unsigned quadrant = 0;
+    bool rNegative = false;
+    if (x > BELOW_PI_OVER_4) {
+        const Reduced red = Reduce(x);
+        r = Mul(red.fraction, HalfPi());
+        quadrant = red.quadrant;
+        rNegative = red.negative;
+    } else {
+        r = ToFixed(x);
+    }
+    const Choice c = Choose((quadrant + shift) & 3, rNegative);
+    const double v = RoundToDouble(c.useCos ? CosOfFixed(r) : SinOfFixed(r));
+    return c.negative ? -v : v;
+}
+
 // sin(x + shift pi/2) for 2^-27 <= x < infinity.
 double SinShifted(double x, unsigned shift)
 {
-    const bool reduced = x > BELOW_PI_OVER_4;
-    Reduced red;
     DD r = {x, 0.0};
     unsigned quadrant = 0;
     bool rNegative = false;
-    if (reduced) {
-        red = Reduce(x);
+    if (x > BELOW_PI_OVER_4 && !(x < SHORT_REDUCTION_LIMIT && ReduceShort(x, r, quadrant, rNegative))) {
+        const Reduced red = Reduce(x);
         quadrant = red.quadrant;
         rNegative = red.negative;
         r = Mul(ToDD(red.fraction), HALF_PI_DD);
     }
-    // sin(k pi/2 + r) is sin r, cos r, -sin r, -cos r as k mod 4 is 0 to 3.
-    quadrant = (quadrant + shift) & 3;
-    const bool useCos = quadrant & 1;
-    bool negative = (quadrant & 2) != 0;
-    if (rNegative && !useCos)
-        negative = !negative;
-
+    const Choice c = Choose((quadrant + shift) & 3, rNegative);
     double v;
-    if (!RoundsSurely(useCos ? CosSeries(r) : SinSeries(r), v)) {
-        const Fixed rf = reduced ? Mul(red.fraction, HalfPi()) : ToFixed(x);
-        v = RoundToDouble(useCos ? CosOfFixed(rf) : SinOfFixed(rf));
-    }
-    return negative ? -v : v;
+    if (!RoundsSurely(c.useCos ? CosSeries(r) : SinSeries(r), v))
+        return SlowSinShifted(x, shift);
+    return c.negative ? -v : v;
 }
 
 } // namespace

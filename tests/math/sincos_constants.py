@@ -63,6 +63,21 @@ def main():
     lo = float(half_pi_exact - Fraction(hi))
     print(f"const DD HALF_PI_DD = {{{hi.hex()}, {lo.hex()}}};")
 
+    # pi/2 in three parts for the short reduction: 33 bits, 33 bits, then the rest rounded.
+    def truncated(q, bits):
+        e = 0
+        while Fraction(2) ** (e + 1) <= q:
+            e += 1
+        while Fraction(2) ** e > q:
+            e -= 1
+        scale = Fraction(2) ** (bits - 1 - e)
+        return Fraction(int(q * scale)) / scale
+    c1 = truncated(half_pi_exact, 33)
+    c2 = truncated(half_pi_exact - c1, 33)
+    c3 = float(half_pi_exact - c1 - c2)
+    print(f"const double HALF_PI_1 = {float(c1).hex()}, HALF_PI_2 = {float(c2).hex()}, HALF_PI_3 = {c3.hex()};")
+    print(f"const double TWO_OVER_PI_D = {float(1 / half_pi_exact).hex()};")
+
     def dd(q):
         h = float(q)
         return f"{{{h.hex()}, {float(q - Fraction(h)).hex()}}}"
