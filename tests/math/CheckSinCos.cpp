@@ -180,7 +180,7 @@ void Print(const char* what, const Tallies& t, bool withUlp)
         std::printf("%-34s %s: %12llu checked, %llu misrounded", what, name,
                     static_cast<unsigned long long>(tally.checked), static_cast<unsigned long long>(tally.misrounded));
         if (withUlp)
-            std::printf(", largest error %.4f ulp (at %a)", tally.worstUlp, tally.worstArgument);
+            std::printf(", largest error %.9f ulp (at %a)", tally.worstUlp, tally.worstArgument);
         std::printf("\n");
     }
 }
