@@ -5,6 +5,7 @@
 #include "app/ResourceIds.h"
 #include "framework/Resources.h"
 #include "framework/wx/WxInternal.h"
+#include "math/CrMath.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -29,7 +30,7 @@ constexpr int kInside = 0, kLiquid = 1, kFrame = 8, kBand = 9;
 // The liquid's top, fitted to the 32 x 32 picture: lowest near x = 8, its crest near x = 24.
 double WaveTop(double x)
 {
-    return 16.5 + 2.5 * std::cos(kPi * (x - 8.0) / 16.0);
+    return 16.5 + 2.5 * crmath::Cos(kPi * (x - 8.0) / 16.0);
 }
 
 // The frame's edges in whole pixels of one size, so that it stays crisp at every size.

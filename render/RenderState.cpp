@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <cmath>
+#include "math/CrMath.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void CFluidView::SetupRenderState()
     const double phi = m_azimuth;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    gluLookAt((d * std::sin(theta)) * std::cos(phi), (d * std::sin(theta)) * std::sin(phi), d * std::cos(theta), 0.0,
+    gluLookAt((d * crmath::Sin(theta)) * crmath::Cos(phi), (d * crmath::Sin(theta)) * crmath::Sin(phi), d * crmath::Cos(theta), 0.0,
               0.0, 0.0, 0.0, 0.0, 1.0);
     glDisable(GL_CULL_FACE);
 }

@@ -11,7 +11,7 @@ AQUABOX_PACKAGES=(
   libwxgtk3.2-dev fonts-ipafont-gothic
   libcli11-dev libpng-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth libx11-dev libxtst-dev
   desktop-file-utils dpkg-dev file gettext
   openbox x11-xkb-utils

@@ -3,8 +3,7 @@
 #include "view/FluidView.h"
 
 #include "framework/System.h"
-
-#include <cmath>
+#include "math/CrMath.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ void CFluidView::OnMouseMove(UINT nFlags, CPoint point)
         const double s = dx * static_cast<double>(DRAG_SCALE);
         const double t = dy * -static_cast<double>(DRAG_SCALE);
         const double phi = m_azimuth;
-        const double offset[3] = {-s * std::sin(phi), s * std::cos(phi), t};
+        const double offset[3] = {-s * crmath::Sin(phi), s * crmath::Cos(phi), t};
         float* corners[2][3] = {{&m_boxMax.x, &m_boxMax.y, &m_boxMax.z}, {&m_boxMin.x, &m_boxMin.y, &m_boxMin.z}};
         for (auto& corner : corners) {
             for (int k = 0; k < 3; ++k)

@@ -5,6 +5,7 @@
 #include "app/ResourceIds.h"
 #include "framework/System.h"
 #include "framework/offscreen/Offscreen.h"
+#include "math/CrMath.h"
 #include "view/FluidView.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +220,7 @@ TEST_F(FrameCycleTest, DraggingMovesTheBoxInThePlaneOfTheScreen)
     const double s = 30 * double(0.005f);
     const double t = -20 * -double(0.005f);
     const double phi = View().m_azimuth;
-    const double offset[3] = {-s * std::sin(phi), s * std::cos(phi), t};
+    const double offset[3] = {-s * crmath::Sin(phi), s * crmath::Cos(phi), t};
     const float* corners[2][2] = {{&max0.x, &View().m_boxMax.x}, {&min0.x, &View().m_boxMin.x}};
     for (const auto& c : corners) {
         for (int k = 0; k < 3; ++k)

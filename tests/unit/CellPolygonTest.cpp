@@ -1,5 +1,6 @@
 // Ordering of a cell's points around their centroid, and what reaches GL.
 #include "SceneFixture.h"
+#include "math/CrMath.h"
 
 #include <string>
 #include <vector>
@@ -111,7 +112,7 @@ TEST_F(CellPolygonCallTest, TwelveScatteredPointsOfATiltedPlaneComeOutAsAConvexC
     Float3 points[12], normals[12];
     for (int k = 0; k < 12; ++k) {
         const double t = order[k] * (2.0 * 3.141592653589793 / 12.0);
-        const double ca = 0.04 * std::cos(t), sb = 0.04 * std::sin(t);
+        const double ca = 0.04 * crmath::Cos(t), sb = 0.04 * crmath::Sin(t);
         points[k] = {float(centre.x + ca * a[0] + sb * b[0]), float(centre.y + ca * a[1] + sb * b[1]),
                      float(centre.z + ca * a[2] + sb * b[2])};
         normals[k] = {0, 0, 0};

@@ -1,5 +1,6 @@
 // The per-frame render state, and the GL state each drawing stage hands to the next.
 #include "SceneFixture.h"
+#include "math/CrMath.h"
 
 #include <string>
 
@@ -45,7 +46,7 @@ TEST_F(RenderStateTest, SetsLightMaterialBlendingProjectionAndCameraInOrder)
         {"glMatrixMode", {GL_MODELVIEW}},
         {"glLoadIdentity", {}},
         {"gluLookAt",
-         {(d * std::sin(theta)) * std::cos(phi), (d * std::sin(theta)) * std::sin(phi), d * std::cos(theta), 0, 0, 0,
+         {(d * crmath::Sin(theta)) * crmath::Cos(phi), (d * crmath::Sin(theta)) * crmath::Sin(phi), d * crmath::Cos(theta), 0, 0, 0,
           0, 0, 1}},
         {"glDisable", {GL_CULL_FACE}},
     };
