@@ -12,6 +12,7 @@ AQUABOX_PACKAGES=(
   libcli11-dev libpng-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libgtest-dev libbenchmark-dev
+  libmpfr-dev libgmp-dev
   xvfb xauth libx11-dev libxtst-dev
   desktop-file-utils dpkg-dev file
   openbox x11-xkb-utils
