@@ -694,7 +694,8 @@ constexpr Octant OCTANTS[4] = {
     {{PI.h * 0.5, PI.m * 0.5, PI.l * 0.5}, 1.0},
 };
 
-bool FastPath(double n, double d, int octant, double& result)
+// The correctly rounded result, always positive; -1 where the rounding test fails.
+double FastPath(double n, double d, int octant)
 {
     // t = n / d = th + tl with th of 26 bits, tl = (n - th d) / d; th d is exact as p + e.
     const double rd = 1.0 / d;
@@ -725,7 +726,6 @@ bool FastPath(double n, double d, int octant, double& result)
     FastTwoSum(row.atanHi, linear, sh, se);
     FastTwoSum(sh, se + (row.atanLo + (linearLo + poly)), rh, rl);
 
-    // No branch on the octant: the signs of the arguments are as good as random here.
     const Octant& o = OCTANTS[octant];
     double hi, lo;
     FastTwoSum(o.base.h, o.sign * rh, hi, lo);
@@ -734,13 +734,10 @@ bool FastPath(double n, double d, int octant, double& result)
     // The ends of the interval that holds the exact value, widened by far more than the
     // roundings of these sums, rounded to doubles: where both ends give the same double,
     // so does every point between them.
-    const double bound = (EPS + 0x1p-100) * (rh > 0.0 ? rh : -rh);
+    const double bound = (EPS + 0x1p-100) * rh;
     const double above = rh + (rl + bound);
     const double below = rh + (rl - bound);
-    if (above != below)
-        return false;
-    result = above;
-    return true;
+    return above == below ? above : -1.0;
 }
 
 // Three doubles into a triple with its parts ordered by size; exact.
@@ -873,11 +870,11 @@ constexpr std::uint64_t SIGN = 1ULL << 63;
 // normal numbers, as they do for n and d between 2^-400 and 2^401.
 double Evaluate(double n, double d, int octant, Path path, bool& decided)
 {
-    double v;
     decided = true;
     if (path == Path::AccurateOnly)
         return AccuratePath(n, d, octant);
-    if (FastPath(n, d, octant, v))
+    const double v = FastPath(n, d, octant);
+    if (v > 0.0)
         return v;
     decided = path != Path::FastOnly;
     return decided ? AccuratePath(n, d, octant) : 0.0;
@@ -918,7 +915,7 @@ inline double Evaluate(double y, double x, Path path, bool& decided)
 {
     const std::uint64_t by = Bits(y), bx = Bits(x);
     // Both magnitudes within 2^-400 and 2^401: no special value, no tiny ratio, nothing
-    // to scale. The common case, kept free of branches on the data.
+    // to scale. The common case.
     constexpr std::uint64_t LOW = 1023 - 400, SPAN = 801;
     if (((by >> 52) & 0x7ff) - LOW < SPAN && ((bx >> 52) & 0x7ff) - LOW < SPAN) {
         const double ay = FromBits(by & ~SIGN), ax = FromBits(bx & ~SIGN);
