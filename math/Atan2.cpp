@@ -13,11 +13,12 @@
 // carried exactly as D_1hi (th - c) (26 bits by 26 bits) plus two small products; the terms
 // from u^2 on in plain double. Error, relative to R = atan(t): the u^2 and u^3 terms are
 // together at most 2^-16.7 R (|D_2| u^2 <= c u^2 <= 2^-17 R, worst at i = 1), and about nine
-// roundings of 2^-53 enter them, 2^-66.5 R; their three additions to the low part add
-// 2^-68.1 R; the truncated series, tl, the table entries and the other products stay below
-// 2^-75 R. In all below 2^-66 R, and |B + s R| >= R, so the result is within EPS = 2^-65
-// of its own size (the largest error seen against MPFR is 2^-68.4). The rounding test
-// accepts the result only when both ends of hi + lo +- EPS |hi| round to the same double.
+// roundings of 2^-53 enter them, 2^-66.5 R; their four additions to the low part add
+// 2^-67.7 R; the truncated series, tl, the table entries and the other products stay below
+// 2^-75 R. In all below 2^-65.5 R, and |B + s R| >= R, so the result is within
+// EPS = 2^-64.4 of its own size (the largest error seen against MPFR is 2^-68.4). The
+// rounding test accepts the result only when both ends of hi + lo +- EPS hi round to the
+// same double.
 //
 // Accurate path, triple-double (about 2^-150), for the few hundred calls in a million
 // that the test turns away: atan(t) = atan(c) + atan(z), z = (n - c d) / (d + c n),
@@ -586,7 +587,7 @@ constexpr Triple INV_ODD[10] = {
 constexpr Triple PI = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, -0x1.f1976b7ed8fbcp-109};
 constexpr double THREE_QUARTERS_PI = 0x1.2d97c7f3321d2p+1;
 
-constexpr double EPS = 0x1p-65;
+constexpr double EPS = 0x1.8p-65; // 2^-64.4
 constexpr int TINY_RATIO_EXPONENT = -900;
 
 std::uint64_t Bits(double x)
@@ -721,22 +722,20 @@ double FastPath(double n, double d, int octant)
     const double inner = ((c[0] + c[1] * u) + u2 * (c[2] + c[3] * u)) + u4 * ((c[4] + c[5] * u) + u2 * c[6]);
     const double poly = u2 * inner;
 
-    // atan(c) >= atan(1/256) > |linear| where c is not 0.
-    double sh, se, rh, rl;
-    FastTwoSum(row.atanHi, linear, sh, se);
-    FastTwoSum(sh, se + (row.atanLo + (linearLo + poly)), rh, rl);
-
+    // atan(c) >= atan(1/256) > |linear| where c is not 0, and the base, where not 0, is
+    // at least pi/2 > atan(t).
     const Octant& o = OCTANTS[octant];
-    double hi, lo;
-    FastTwoSum(o.base.h, o.sign * rh, hi, lo);
-    FastTwoSum(hi, lo + (o.base.m + o.sign * rl), rh, rl);
+    double sh, se, hi, he;
+    FastTwoSum(o.sign * row.atanHi, o.sign * linear, sh, se);
+    FastTwoSum(o.base.h, sh, hi, he);
+    const double lo = he + (se + (o.base.m + o.sign * (row.atanLo + (linearLo + poly))));
 
-    // The ends of the interval that holds the exact value, widened by far more than the
-    // roundings of these sums, rounded to doubles: where both ends give the same double,
-    // so does every point between them.
-    const double bound = (EPS + 0x1p-100) * rh;
-    const double above = rh + (rl + bound);
-    const double below = rh + (rl - bound);
+    // The ends of the interval that holds the exact value, rounded to doubles: where both
+    // ends give the same double, so does every point between them. lo is at most 2^-16.6
+    // hi; the widening by 2^-68 hi covers the roundings of lo +- bound.
+    const double bound = (EPS + 0x1p-68) * hi;
+    const double above = hi + (lo + bound);
+    const double below = hi + (lo - bound);
     return above == below ? above : -1.0;
 }
 
