@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cinttypes>
 #include <cmath>
 #include <cstdint>
@@ -46,7 +47,11 @@ public:
         mpfr_init2(m_value, 96);
         mpfr_init2(m_diff, 200);
     }
-    ~Reference() { mpfr_clears(m_y, m_x, m_exact53, m_value, m_diff, nullptr); }
+    ~Reference()
+    {
+        mpfr_clears(m_y, m_x, m_exact53, m_value, m_diff, nullptr);
+        mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE);
+    }
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
 
@@ -457,5 +462,6 @@ int main(int argc, char** argv)
     const bool ok = edge.misrounded == 0 && edge.accurateMisrounded == 0 && nanWrong == 0 && all.misrounded == 0 &&
                     all.accurateMisrounded == 0;
     std::printf("%s\n", ok ? "atan2: all correctly rounded" : "atan2: WRONG RESULTS");
+    mpfr_free_cache();
     return ok ? 0 : 1;
 }

@@ -80,10 +80,10 @@ int main()
                     mpfr_sub_d(v, v, dh, MPFR_RNDN);
                     std::printf(", %a, %a", dh, mpfr_get_d(v, MPFR_RNDN));
                 } else {
-                    std::printf(", %a", mpfr_get_d(v, MPFR_RNDN));
+                    std::printf(k == 2 ? ", {%a" : ", %a", mpfr_get_d(v, MPFR_RNDN));
                 }
             }
-            std::printf("},\n");
+            std::printf("}},\n");
         }
         mpfr_clears(c, re, im, wr, wi, t, d1, nullptr);
     }
