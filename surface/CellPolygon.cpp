@@ -3,9 +3,9 @@
 // direction, drawn as one polygon.
 #include "view/FluidView.h"
 
-#include <GL/gl.h>
+#include "math/CrMath.h"
 
-#include <cmath>
+#include <GL/gl.h>
 
 namespace {
 
@@ -53,7 +53,7 @@ void CFluidView::DrawCellPolygon(Float3* points, Float3* normals, const Float3& 
         const double ez = double(e.z) * invE;
         const double a = (ex * double(u.x) + ey * double(u.y)) + ez * double(u.z);
         const double b = (ex * double(w.x) + ey * double(w.y)) + ez * double(w.z);
-        angle[k] = static_cast<float>(std::atan2(a, b));
+        angle[k] = static_cast<float>(crmath::Atan2(a, b));
     }
 
     // Selection sort with exchanges: ties are not kept in their given order, and a NaN
