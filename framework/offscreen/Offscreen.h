@@ -5,6 +5,7 @@
 
 #include "framework/AfxTypes.h"
 #include "framework/Resources.h"
+#include "framework/Script.h"
 
 #include <cstdint>
 
@@ -35,6 +36,8 @@ void SetKeyDown(int vKey, bool down);
 void SendMouse(UINT message, int x, int y); // WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE to the view
 void ResizeView(int cx, int cy);            // the view's client area changes; 0 x 0 when minimised
 void SendCommand(UINT id);                  // a menu command at the main frame
+// One line of a script of user input, delivered as the above: before the frame it names.
+void Deliver(const ScriptEvent& ev);
 
 // The main window's title and menu.
 LPCTSTR MainWindowTitle();

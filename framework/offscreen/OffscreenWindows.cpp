@@ -255,3 +255,33 @@ void offscreen::SetEventSink(EventSink sink)
 {
     g_sink = sink;
 }
+
+void offscreen::Deliver(const ScriptEvent& ev)
+{
+    switch (ev.action) {
+    case ScriptAction::Key:
+        SetKeyDown(ev.a, ev.b != 0);
+        break;
+    case ScriptAction::LButtonDown:
+        SendMouse(WM_LBUTTONDOWN, ev.a, ev.b);
+        break;
+    case ScriptAction::LButtonUp:
+        SendMouse(WM_LBUTTONUP, ev.a, ev.b);
+        break;
+    case ScriptAction::MouseMove:
+        SendMouse(WM_MOUSEMOVE, ev.a, ev.b);
+        break;
+    case ScriptAction::Size:
+        ResizeView(ev.a, ev.b);
+        break;
+    case ScriptAction::CommandAbout:
+        SendCommand(ID_APP_ABOUT);
+        break;
+    case ScriptAction::CommandExit:
+        SendCommand(ID_APP_EXIT);
+        break;
+    case ScriptAction::CommandReset:
+        SendCommand(ID_FILE_RESET);
+        break;
+    }
+}

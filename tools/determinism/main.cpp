@@ -81,35 +81,6 @@ bool ParseOptions(int argc, char** argv, Options& opt, std::string& message)
     return true;
 }
 
-void Deliver(const ScriptEvent& ev)
-{
-    switch (ev.action) {
-    case ScriptAction::Key:
-        offscreen::SetKeyDown(ev.a, ev.b != 0);
-        break;
-    case ScriptAction::LButtonDown:
-        offscreen::SendMouse(WM_LBUTTONDOWN, ev.a, ev.b);
-        break;
-    case ScriptAction::LButtonUp:
-        offscreen::SendMouse(WM_LBUTTONUP, ev.a, ev.b);
-        break;
-    case ScriptAction::MouseMove:
-        offscreen::SendMouse(WM_MOUSEMOVE, ev.a, ev.b);
-        break;
-    case ScriptAction::Size:
-        offscreen::ResizeView(ev.a, ev.b);
-        break;
-    case ScriptAction::CommandAbout:
-        offscreen::SendCommand(ID_APP_ABOUT);
-        break;
-    case ScriptAction::CommandExit:
-        offscreen::SendCommand(ID_APP_EXIT);
-        break;
-    case ScriptAction::CommandReset:
-        offscreen::SendCommand(ID_FILE_RESET);
-        break;
-    }
-}
 
 std::uint64_t Fnv1a(std::uint64_t h, const void* data, std::size_t size)
 {
@@ -157,7 +128,7 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, std::FILE* d
                 if (const int status = WriteDump(opt))
                     return status;
             }
-            Deliver(ev);
+            offscreen::Deliver(ev);
             if (offscreen::HasQuit())
                 break;
         }

@@ -74,35 +74,6 @@ ViewSize LastViewSize()
     return {view->m_cx, view->m_cy};
 }
 
-void Deliver(const ScriptEvent& ev)
-{
-    switch (ev.action) {
-    case ScriptAction::Key:
-        offscreen::SetKeyDown(ev.a, ev.b != 0);
-        break;
-    case ScriptAction::LButtonDown:
-        offscreen::SendMouse(WM_LBUTTONDOWN, ev.a, ev.b);
-        break;
-    case ScriptAction::LButtonUp:
-        offscreen::SendMouse(WM_LBUTTONUP, ev.a, ev.b);
-        break;
-    case ScriptAction::MouseMove:
-        offscreen::SendMouse(WM_MOUSEMOVE, ev.a, ev.b);
-        break;
-    case ScriptAction::Size:
-        offscreen::ResizeView(ev.a, ev.b);
-        break;
-    case ScriptAction::CommandAbout:
-        offscreen::SendCommand(ID_APP_ABOUT);
-        break;
-    case ScriptAction::CommandExit:
-        offscreen::SendCommand(ID_APP_EXIT);
-        break;
-    case ScriptAction::CommandReset:
-        offscreen::SendCommand(ID_FILE_RESET);
-        break;
-    }
-}
 
 // The cap named by AQUABOX_SIMD, when it is set and not empty; false for a name it does not know.
 bool ReadSimdCap(SimdLevel& cap, std::string& message)
@@ -159,7 +130,7 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter*
                 if (const int status = WriteResults(opt, ran))
                     return status;
             }
-            Deliver(ev);
+            offscreen::Deliver(ev);
             if (offscreen::HasQuit())
                 break;
         }
