@@ -8,11 +8,9 @@
 #include "WineSupport.h"
 #include "XSession.h"
 
-#include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -107,63 +105,6 @@ std::optional<Rect> FindView(const Picture& p)
     if (x1 - x0 < 50)
         return std::nullopt;
     return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-Picture CaptureWindow(Display* d, Window w, int width, int height)
-{
-    Picture p;
-    XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return p;
-    p.width = width;
-    p.height = height;
-    p.rgb.resize(static_cast<std::size_t>(width) * height * 3);
-    std::size_t i = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned long px = XGetPixel(image, x, y);
-            p.rgb[i++] = static_cast<std::uint8_t>((px & image->red_mask) >> 16);
-            p.rgb[i++] = static_cast<std::uint8_t>((px & image->green_mask) >> 8);
-            p.rgb[i++] = static_cast<std::uint8_t>(px & image->blue_mask);
-        }
-    }
-    XDestroyImage(image);
-    return p;
-}
-
-// Wine draws OpenGL for a child window into an X window of its own, kept in a 1 x 1
-// parent off the screen, and copies it into the top-level window. With
-// AQUABOX_WINE_PICTURE=drawable the tests read that window instead of the screen: a way
-// to check the program's own picture when the copy to the screen fails.
-bool PictureFromDrawable()
-{
-    const char* v = std::getenv("AQUABOX_WINE_PICTURE");
-    return v != nullptr && std::string(v) == "drawable";
-}
-
-std::optional<Window> GlDrawable(Display* d)
-{
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    std::optional<Window> found;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0)
-        return found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(d, children[i], &a) || a.width != 1 || a.height != 1 || a.x != -1 || a.y != -1)
-            continue;
-        Window r = 0, pa = 0, *inner = nullptr;
-        unsigned int n = 0;
-        if (XQueryTree(d, children[i], &r, &pa, &inner, &n) != 0 && inner != nullptr) {
-            XWindowAttributes c;
-            if (n == 1 && XGetWindowAttributes(d, inner[0], &c) && c.width > 100 && c.height > 100)
-                found = inner[0];
-            XFree(inner);
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
-    return found;
 }
 
 // Glyph cells of a line of text: runs of columns with ink, split by columns without.
@@ -267,25 +208,13 @@ protected:
     bool LocateView()
     {
         const Rect f = RootRect(d, frame);
-        if (PictureFromDrawable()) {
-            const auto gl = GlDrawable(d);
-            if (!gl)
-                return false;
-            drawable = *gl;
-            XWindowAttributes a;
-            XGetWindowAttributes(d, drawable, &a);
-            // Centred across the frame, at its bottom less the same edge.
-            const int edge = (f.width - a.width) / 2;
-            view = {f.x + edge, f.y + f.height - a.height - edge, a.width, a.height};
-            return true;
-        }
         const auto v = FindView(Capture(d, f));
         if (v)
             view = {f.x + v->x, f.y + v->y, v->width, v->height};
         return v.has_value();
     }
 
-    Picture View() { return drawable != 0 ? CaptureWindow(d, drawable, view.width, view.height) : Capture(d, view); }
+    Picture View() { return Capture(d, view); }
     Picture Top()
     {
         const Picture p = View();
@@ -349,7 +278,6 @@ protected:
     std::unique_ptr<Process> app;
     Window frame = 0;
     Rect view;
-    Window drawable = 0;
 };
 
 // A fresh start of the program for each test, on the suite's X server with openbox.
@@ -605,7 +533,7 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
     ASSERT_EQ(app->WaitExit(30s), 0) << app->Stderr();
 
     const std::string recording = ReadFile(folder + "/session.txt");
-    ASSERT_NE(recording.find(" command exit\n"), std::string::npos) << recording;
+    ASSERT_NE(recording.find(" command exit\n"), std::string::npos) << "recording:\n" << recording << app->Stderr();
     for (const char* kind : {" key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
         EXPECT_NE(recording.find(kind), std::string::npos) << kind << " missing from\n" << recording;
     Process replay(LinuxProgram("aquabox-offscreen"),
@@ -631,16 +559,20 @@ TEST_F(WineSession, ASessionRecordedOnLinuxPlaysOnWindowsToTheSameState)
                 frame = w[0];
             return w.size() == 1;
         })) << linux.Stderr();
-        const auto canvas = LargestChild(d, frame);
-        ASSERT_TRUE(canvas);
-        ASSERT_TRUE(WaitFor([&] { return Capture(d, RootRect(d, *canvas)).Share(IsBlue) > 0.01; }));
-        PlaySomeInput(d, frame, RootRect(d, *canvas));
+        Window canvas = 0;
+        ASSERT_TRUE(WaitFor([&] {
+            const auto c = LargestChild(d, frame);
+            if (c)
+                canvas = *c;
+            return c && Capture(d, RootRect(d, canvas)).Share(IsBlue) > 0.01;
+        })) << linux.Stderr();
+        PlaySomeInput(d, frame, RootRect(d, canvas));
         WmClose(d, frame);
         ASSERT_EQ(linux.WaitExit(), 0) << linux.Stderr();
     }
     app = StartExe(server, {"--play", WindowsPath(tmp / "session.txt"), "--dump-state", WindowsPath(tmp / "windows")});
     // The file ends with the exit command, so the program ends itself.
-    ASSERT_EQ(app->WaitExit(120s), 0) << app->Stderr();
+    ASSERT_EQ(app->WaitExit(60s), 0) << app->Stderr();
     ExpectSameDumps(tmp / "linux", tmp / "windows");
 }
 
