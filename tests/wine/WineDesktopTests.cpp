@@ -460,6 +460,8 @@ TEST_P(WineDpi, PictureFillsTheViewInDevicePixels)
     Settle();
     const Rect f = RootRect(d, frame);
     EXPECT_LT(f.width - view.width, 12) << "the view fills the frame's width";
+    // The menu bar is about 20 pixels tall at 96 dots per inch and grows with the setting.
+    EXPECT_GE(view.y - f.y, 16 * dpi / 96) << "the setting did not reach the program";
     const Picture p = View();
     const Rect drawn = Drawn(p);
     EXPECT_NEAR(drawn.x + drawn.width / 2.0, p.width / 2.0, p.width * 0.05);
