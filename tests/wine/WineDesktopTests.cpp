@@ -1,0 +1,581 @@
+// aquabox.exe under Wine on a private X server managed by openbox, driven with XTest as a
+// user drives it: its window and Japanese menu, the picture, keys, a drag, the about box,
+// the window manager's requests, the failure without OpenGL, sessions recorded and played
+// across the Windows and Linux builds, high DPI settings and a Japanese folder name.
+// gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
+#include <gtest/gtest.h>
+
+#include "WineSupport.h"
+#include "XSession.h"
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <sstream>
+
+using namespace desktop;
+using namespace wine;
+
+namespace {
+
+const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
+
+bool IsBlue(const std::uint8_t* p)
+{
+    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
+}
+
+bool IsBlack(const std::uint8_t* p)
+{
+    return p[0] + p[1] + p[2] <= 30;
+}
+
+// Text on the menu bar's light background.
+bool IsInk(const std::uint8_t* p)
+{
+    return p[0] + p[1] + p[2] < 300;
+}
+
+class HeldKey {
+public:
+    HeldKey(Display* d, unsigned long keysym) : m_d(d), m_keysym(keysym) { KeyDown(d, keysym); }
+    ~HeldKey() { KeyUp(m_d, m_keysym); }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+private:
+    Display* m_d;
+    unsigned long m_keysym;
+};
+
+Rect Centre(const Rect& r)
+{
+    return {r.x + r.width / 2, r.y + r.height / 2, 0, 0};
+}
+
+// The rows and columns of a picture that hold anything but black: where the scene is drawn.
+Rect Drawn(const Picture& p)
+{
+    int x0 = p.width, y0 = p.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (!IsBlack(p.At(x, y))) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// The view inside the frame's picture: Wine draws child windows into their top-level
+// window, so the view is found as the block of rows and columns cleared to black.
+std::optional<Rect> FindView(const Picture& p)
+{
+    auto rowBlack = [&](int y) {
+        int n = 0;
+        for (int x = 0; x < p.width; ++x)
+            n += IsBlack(p.At(x, y)) ? 1 : 0;
+        return n > p.width / 3;
+    };
+    int y0 = 0;
+    while (y0 < p.height && !rowBlack(y0))
+        ++y0;
+    int y1 = p.height - 1;
+    while (y1 > y0 && !rowBlack(y1))
+        --y1;
+    if (y1 - y0 < 50)
+        return std::nullopt;
+    auto colBlack = [&](int x) {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            n += IsBlack(p.At(x, y)) ? 1 : 0;
+        return n > (y1 - y0) / 3;
+    };
+    int x0 = 0;
+    while (x0 < p.width && !colBlack(x0))
+        ++x0;
+    int x1 = p.width - 1;
+    while (x1 > x0 && !colBlack(x1))
+        --x1;
+    if (x1 - x0 < 50)
+        return std::nullopt;
+    return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Glyph cells of a line of text: runs of columns with ink, split by columns without.
+std::vector<Rect> GlyphCells(const Picture& strip)
+{
+    std::vector<Rect> cells;
+    int start = -1;
+    for (int x = 0; x <= strip.width; ++x) {
+        bool ink = false;
+        for (int y = 0; x < strip.width && y < strip.height && !ink; ++y)
+            ink = IsInk(strip.At(x, y));
+        if (ink && start < 0)
+            start = x;
+        if (!ink && start >= 0) {
+            int top = strip.height, bottom = -1;
+            for (int cx = start; cx < x; ++cx) {
+                for (int y = 0; y < strip.height; ++y) {
+                    if (IsInk(strip.At(cx, y))) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+                }
+            }
+            cells.push_back({start, top, x - start, bottom - top + 1});
+            start = -1;
+        }
+    }
+    return cells;
+}
+
+// The box a font without the character draws in its place: an outline with nothing inside.
+bool IsHollowBox(const Picture& strip, const Rect& c)
+{
+    if (c.width < 4 || c.height < 6)
+        return false;
+    auto inkAt = [&](int x, int y) { return IsInk(strip.At(c.x + x, c.y + y)) ? 1 : 0; };
+    int left = 0, right = 0, top = 0, bottom = 0, inside = 0;
+    for (int y = 0; y < c.height; ++y) {
+        left += inkAt(0, y);
+        right += inkAt(c.width - 1, y);
+    }
+    for (int x = 0; x < c.width; ++x) {
+        top += inkAt(x, 0);
+        bottom += inkAt(x, c.height - 1);
+    }
+    for (int y = 1; y + 1 < c.height; ++y) {
+        for (int x = 1; x + 1 < c.width; ++x)
+            inside += inkAt(x, y);
+    }
+    const int area = (c.width - 2) * (c.height - 2);
+    return left >= c.height * 8 / 10 && right >= c.height * 8 / 10 && top >= c.width * 8 / 10 &&
+           bottom >= c.width * 8 / 10 && inside * 10 < area;
+}
+
+// aquabox.exe through tests/wine/run, with DISPLAY on the given server. Wine's desktop
+// process is bound to the display it started on, so the prefix starts afresh on a new one.
+std::unique_ptr<Process> StartExe(const XServer& server, const std::vector<std::string>& args)
+{
+    static std::string lastDisplay;
+    if (server.Name() != lastDisplay) {
+        Shell("aquabox_wine_stop");
+        lastDisplay = server.Name();
+    }
+    std::vector<std::string> argv = {ProgramExe()};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return std::make_unique<Process>(RunWrapper(), argv, server.Name());
+}
+
+class WineSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (FindXvfb().empty())
+            GTEST_SKIP() << "Xvfb not found on PATH; the tests need it";
+        ASSERT_TRUE(Exists(ProgramExe())) << ProgramExe() << " is missing: build it with scripts/build-windows";
+    }
+
+    // Starts the program and waits for its window and a first picture with liquid in it.
+    void Launch(const XServer& server, const std::vector<std::string>& args = {})
+    {
+        d = server.Dpy();
+        app = StartExe(server, args);
+        WaitForWindow();
+    }
+
+    void WaitForWindow()
+    {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const auto w = TopLevels(d, "Aquabox");
+                if (w.size() == 1)
+                    frame = w[0];
+                return w.size() == 1;
+            },
+            60s))
+            << app->Stderr();
+        ASSERT_TRUE(WaitFor([&] { return LocateView() && View().Share(IsBlue) > 0.01; }, 60s))
+            << "no liquid in the picture; " << app->Stderr();
+    }
+
+    bool LocateView()
+    {
+        const Rect f = RootRect(d, frame);
+        const auto v = FindView(Capture(d, f));
+        if (v)
+            view = {f.x + v->x, f.y + v->y, v->width, v->height};
+        return v.has_value();
+    }
+
+    Picture View() { return Capture(d, view); }
+    Picture Top()
+    {
+        const Picture p = View();
+        return p.Crop(0, 0, p.width, p.height / 3);
+    }
+    Picture Bottom()
+    {
+        const Picture p = View();
+        return p.Crop(0, p.height / 2, p.width, p.height / 2);
+    }
+
+    void Settle()
+    {
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                const Picture a = Top();
+                Pause(150ms);
+                return Top() == a && View().Share(IsBlue) > 0.01;
+            },
+            120s))
+            << "the liquid does not settle";
+    }
+
+    template <typename Grab>
+    bool KeepsChanging(Grab grab, int changes)
+    {
+        Picture last = grab();
+        int seen = 0;
+        return WaitFor([&] {
+            Picture now = grab();
+            if (now != last)
+                ++seen;
+            last = std::move(now);
+            return seen >= changes;
+        });
+    }
+
+    bool StandsStill(std::chrono::milliseconds duration)
+    {
+        const Picture first = Bottom();
+        const auto end = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < end) {
+            Pause(50ms);
+            if (Bottom() != first)
+                return false;
+        }
+        return true;
+    }
+
+    void OpenAbout()
+    {
+        Focus(d, frame);
+        KeyDown(d, XK_Alt_L);
+        Tap(d, XK_h);
+        KeyUp(d, XK_Alt_L);
+        Pause(300ms);
+        Tap(d, XK_a);
+    }
+
+    Display* d = nullptr;
+    std::unique_ptr<Process> app;
+    Window frame = 0;
+    Rect view;
+};
+
+// A fresh start of the program for each test, on the suite's X server with openbox.
+class WineDesktop : public WineSession {
+protected:
+    static void SetUpTestSuite() { s_server = new XServer(); }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    void SetUp() override
+    {
+        WineSession::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_TRUE(s_server->Running()) << "Xvfb with openbox did not start (is openbox installed?)";
+        Launch(*s_server);
+        Focus(d, frame);
+    }
+
+    static XServer* s_server;
+};
+
+XServer* WineDesktop::s_server = nullptr;
+
+TEST_F(WineDesktop, WindowIsTitledAquaboxWithItsMenuInJapaneseGlyphsAndShowsTheLiquid)
+{
+    EXPECT_EQ(WindowName(d, frame), "Aquabox");
+    Settle();
+    EXPECT_GT(Bottom().Share(IsBlue), 0.1);
+    EXPECT_LT(Top().Share(IsBlue), 0.001);
+
+    // The menu bar: the frame's rows above the view, less the view's sunken edge.
+    const Rect f = RootRect(d, frame);
+    ASSERT_GT(view.y - f.y, 12);
+    const Picture bar = Capture(d, {f.x, f.y, f.width, view.y - f.y - 3});
+    const std::vector<Rect> cells = GlyphCells(bar);
+    // ﾌｧｲﾙ(&F) and ﾍﾙﾌﾟ(&H): without a Japanese font only the brackets and letters show.
+    EXPECT_GE(cells.size(), 10u) << "the menu bar lacks its Japanese glyphs";
+    for (const Rect& c : cells)
+        EXPECT_FALSE(IsHollowBox(bar, c)) << "a box in place of a glyph at x " << c.x;
+}
+
+TEST_F(WineDesktop, HeldArrowsTurnTheCameraAndWAndSChangeTheLevel)
+{
+    Settle();
+    for (const unsigned long key : {XK_Left, XK_Up}) {
+        const Picture before = Top();
+        {
+            const HeldKey held(d, key);
+            EXPECT_TRUE(KeepsChanging([&] { return Top(); }, 6)) << "key " << key;
+        }
+        Settle();
+        EXPECT_GT(Top().DifferentShare(before), 0.01) << "key " << key;
+    }
+    Settle();
+    const double start = View().Share(IsBlue);
+    {
+        const HeldKey s(d, XK_s);
+        EXPECT_TRUE(WaitFor([&] { return View().Share(IsBlue) < 0.9 * start; })) << "S shrinks the liquid";
+    }
+    {
+        const HeldKey w(d, XK_w);
+        EXPECT_TRUE(WaitFor([&] { return View().Share(IsBlue) > 1.1 * start; })) << "W swells the liquid";
+    }
+}
+
+TEST_F(WineDesktop, DragMovesTheBox)
+{
+    Settle();
+    const Picture before = Top();
+    PointerTo(d, view.x + view.width / 2, view.y + view.height / 2);
+    ButtonDown(d);
+    for (int step = 1; step <= 12; ++step) {
+        Pause(30ms);
+        PointerTo(d, view.x + view.width / 2 + step * 8, view.y + view.height / 2 - step * 4);
+    }
+    ButtonUp(d);
+    EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 6)) << "the liquid sloshes after the drag";
+    Settle();
+    EXPECT_GT(Top().DifferentShare(before), 0.01) << "the box stays where it was dragged";
+}
+
+TEST_F(WineDesktop, AboutBoxIsModalCentredAndEnterClosesIt)
+{
+    OpenAbout();
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << app->Stderr();
+    const Window box = TopLevels(d, kAboutCaption).front();
+    const Rect boxCentre = Centre(RootRect(d, ManagerFrame(d, box)));
+    const Rect frameCentre = Centre(RootRect(d, ManagerFrame(d, frame)));
+    EXPECT_NEAR(boxCentre.x, frameCentre.x, 8) << "centred over the main window";
+    EXPECT_NEAR(boxCentre.y, frameCentre.y, 8) << "centred over the main window";
+    EXPECT_EQ(TransientFor(d, box), frame);
+    EXPECT_EQ(AllTopLevels(d).back(), box) << "the box is on top";
+    {
+        // Modal: no frame runs while it is open, though S changes the surface in each.
+        const HeldKey s(d, XK_s);
+        EXPECT_TRUE(StandsStill(800ms));
+    }
+    Focus(d, box);
+    Tap(d, XK_Return);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
+    EXPECT_FALSE(app->Exited());
+    Focus(d, frame);
+    const HeldKey s(d, XK_s);
+    EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
+}
+
+TEST_F(WineDesktop, MinimiseAndRestoreBringThePictureBack)
+{
+    Settle();
+    const Picture before = View();
+    WmMinimize(d, frame);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").empty(); })) << "not minimised";
+    Pause(500ms);
+    WmActivate(d, frame);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; })) << "not restored";
+    ASSERT_TRUE(WaitFor([&] { return LocateView() && View().Share(IsBlue) > 0.01; })) << app->Stderr();
+    EXPECT_EQ(view.width, before.width);
+    EXPECT_EQ(view.height, before.height);
+    Focus(d, frame);
+    const HeldKey s(d, XK_s);
+    EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
+}
+
+TEST_F(WineDesktop, CloseByTheWindowManagerEndsWithStatusZero)
+{
+    WmClose(d, frame);
+    EXPECT_EQ(app->WaitExit(30s), 0) << app->Stderr();
+    EXPECT_TRUE(TopLevels(d, "Aquabox").empty());
+}
+
+TEST_F(WineSession, WithoutGlxTheFailureBoxShowsAndDismissingItEndsWithStatusOne)
+{
+    const XServer server({"-extension", "GLX"});
+    ASSERT_TRUE(server.Running());
+    d = server.Dpy();
+    app = StartExe(server, {});
+    // The message box carries the program's title, like the main window.
+    Window box = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            for (Window w : TopLevels(d, "Aquabox")) {
+                if (RootRect(d, w).width < 600)
+                    box = w;
+            }
+            return box != 0;
+        },
+        60s))
+        << app->Stderr();
+    Pause(500ms);
+    EXPECT_FALSE(app->Exited()) << "the box waits for the user";
+    Focus(d, box);
+    Tap(d, XK_Return);
+    EXPECT_EQ(app->WaitExit(30s), 1) << app->Stderr();
+}
+
+// The picture is drawn for the view's size in device pixels whatever the DPI setting: it
+// fills the view, centred, rather than a corner of it scaled by the setting.
+class WineDpi : public WineSession, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override
+    {
+        app.reset();
+        Shell("wine reg delete 'HKCU\\Control Panel\\Desktop' /v LogPixels /f >/dev/null 2>&1");
+    }
+};
+
+TEST_P(WineDpi, PictureFillsTheViewInDevicePixels)
+{
+    const int dpi = GetParam();
+    ASSERT_EQ(Shell("wine reg add 'HKCU\\Control Panel\\Desktop' /v LogPixels /t REG_DWORD /d " + std::to_string(dpi) +
+                    " /f >/dev/null 2>&1"),
+              0);
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    Launch(server);
+    Settle();
+    const Rect f = RootRect(d, frame);
+    EXPECT_LT(f.width - view.width, 12) << "the view fills the frame's width";
+    // The menu bar is about 20 pixels tall at 96 dots per inch and grows with the setting.
+    EXPECT_GE(view.y - f.y, 16 * dpi / 96) << "the setting did not reach the program";
+    const Picture p = View();
+    const Rect drawn = Drawn(p);
+    EXPECT_NEAR(drawn.x + drawn.width / 2.0, p.width / 2.0, p.width * 0.05);
+    EXPECT_NEAR(drawn.y + drawn.height / 2.0, p.height / 2.0, p.height * 0.05);
+    EXPECT_GT(drawn.height, p.height * 4 / 10) << "the box spans the view";
+    WmClose(d, frame);
+    EXPECT_EQ(app->WaitExit(30s), 0) << app->Stderr();
+}
+
+INSTANTIATE_TEST_SUITE_P(LogPixels, WineDpi, ::testing::Values(144, 192),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Percent" + std::to_string(info.param * 100 / 96);
+                         });
+
+// The frame of the last event line of a recording.
+unsigned long long LastFrame(const std::string& text)
+{
+    unsigned long long last = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line[0] != '#')
+            std::istringstream(line) >> last;
+    }
+    return last;
+}
+
+void ExpectSameDumps(const std::string& a, const std::string& b)
+{
+    const std::set<std::string> files = FilesBelow(a);
+    EXPECT_EQ(files.size(), 27u);
+    EXPECT_EQ(FilesBelow(b), files);
+    for (const std::string& name : files) {
+        const std::string left = ReadFile(a + "/" + name);
+        EXPECT_FALSE(left.empty()) << name;
+        EXPECT_TRUE(left == ReadFile(b + "/" + name)) << name << " differs";
+    }
+}
+
+// Keys held across frames and a drag, as the session tests play them.
+void PlaySomeInput(Display* d, Window frame, const Rect& v)
+{
+    Focus(d, frame);
+    KeyDown(d, XK_Left);
+    Pause(300ms);
+    KeyDown(d, XK_s);
+    Pause(200ms);
+    KeyUp(d, XK_Left);
+    Pause(200ms);
+    KeyUp(d, XK_s);
+    PointerTo(d, v.x + v.width / 2, v.y + v.height / 2);
+    ButtonDown(d);
+    for (int step = 1; step <= 10; ++step) {
+        Pause(25ms);
+        PointerTo(d, v.x + v.width / 2 - step * 9, v.y + v.height / 2 + step * 5);
+    }
+    ButtonUp(d);
+    Pause(300ms);
+}
+
+// Recorded into a folder with a Japanese name, which reaches the program as Unicode.
+TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
+{
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    const TempDir tmp;
+    const std::string folder = tmp / "記録";
+    ASSERT_EQ(Shell("mkdir " + Quote(folder)), 0);
+    Launch(server, {"--record", WindowsPath(folder + "/session.txt"), "--dump-state", WindowsPath(folder + "/状態")});
+    PlaySomeInput(d, frame, view);
+    WmClose(d, frame);
+    ASSERT_EQ(app->WaitExit(30s), 0) << app->Stderr();
+
+    const std::string recording = ReadFile(folder + "/session.txt");
+    ASSERT_NE(recording.find(" command exit\n"), std::string::npos) << "recording:\n" << recording << app->Stderr();
+    for (const char* kind : {" key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
+        EXPECT_NE(recording.find(kind), std::string::npos) << kind << " missing from\n" << recording;
+    Process replay(LinuxProgram("aquabox-offscreen"),
+                   {"--input", folder + "/session.txt", "--frames", std::to_string(LastFrame(recording)),
+                    "--dump-state", tmp / "offscreen"},
+                   std::nullopt);
+    ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
+    ExpectSameDumps(folder + "/状態", tmp / "offscreen");
+}
+
+TEST_F(WineSession, ASessionRecordedOnLinuxPlaysOnWindowsToTheSameState)
+{
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    d = server.Dpy();
+    const TempDir tmp;
+    {
+        Process linux(LinuxProgram("aquabox"), {"--record", tmp / "session.txt", "--dump-state", tmp / "linux"},
+                      server.Name());
+        ASSERT_TRUE(WaitFor([&] {
+            const auto w = TopLevels(d, "Aquabox");
+            if (w.size() == 1)
+                frame = w[0];
+            return w.size() == 1;
+        })) << linux.Stderr();
+        Window canvas = 0;
+        ASSERT_TRUE(WaitFor([&] {
+            const auto c = LargestChild(d, frame);
+            if (c)
+                canvas = *c;
+            return c && Capture(d, RootRect(d, canvas)).Share(IsBlue) > 0.01;
+        })) << linux.Stderr();
+        PlaySomeInput(d, frame, RootRect(d, canvas));
+        WmClose(d, frame);
+        ASSERT_EQ(linux.WaitExit(), 0) << linux.Stderr();
+    }
+    app = StartExe(server, {"--play", WindowsPath(tmp / "session.txt"), "--dump-state", WindowsPath(tmp / "windows")});
+    // The file ends with the exit command, so the program ends itself.
+    ASSERT_EQ(app->WaitExit(60s), 0) << app->Stderr();
+    ExpectSameDumps(tmp / "linux", tmp / "windows");
+}
+
+} // namespace

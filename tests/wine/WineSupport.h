@@ -1,0 +1,49 @@
+// What the tests of the Windows program under Wine share: where things are, the prefix's
+// environment, Windows paths for the program's arguments, files read whole.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace wine {
+
+// The Windows build folder (AQUABOX_WINDOWS_BUILD, else build-windows/ of the tree).
+std::string WindowsBuild();
+// The program under test: aquabox.exe in the Windows build (AQUABOX_EXE overrides it).
+std::string ProgramExe();
+// The Linux build's offscreen runner and desktop program (AQUABOX_BUILD, else build/).
+std::string LinuxProgram(const std::string& name);
+// tests/wine/run: runs a Windows program under the tests' prefix.
+std::string RunWrapper();
+
+// A Unix path as the Windows program names it: on drive Z:, Wine's view of the root.
+std::string WindowsPath(const std::string& unixPath);
+
+// Runs a shell command line with the prefix's environment (tests/wine/wine-env.sh
+// sourced, WINEPREFIX set to prefix when given); its exit status.
+int Shell(const std::string& command, const std::optional<std::string>& prefix = std::nullopt);
+// Quotes a word for the shell.
+std::string Quote(const std::string& word);
+
+std::string ReadFile(const std::string& path);
+bool Exists(const std::string& path);
+// The regular files below dir, as paths relative to it.
+std::set<std::string> FilesBelow(const std::string& dir);
+
+// A folder of its own under /tmp, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+} // namespace wine
