@@ -14,6 +14,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME Aquabox)
 set(CPACK_NSIS_DISPLAY_NAME Aquabox)
 set(CPACK_NSIS_INSTALLED_ICON_NAME aquabox.exe)
+# The program sits at the top of the installation folder, where the shortcut must point
+# (the generator's default is a bin folder beneath it).
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/framework/win32/aquabox.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/framework/win32/aquabox.ico)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
