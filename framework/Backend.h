@@ -44,3 +44,12 @@ void AfxBackendReleaseDC(HWND hWnd, HDC hDC);
 // as the screen allows (0 x 0, a minimised window, may be left alone). The size messages
 // that follow go out through AfxDeliverMessage as usual.
 void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);
+
+#ifdef _WIN32
+// On Windows the key state and the present are the system's own, which know nothing of
+// the program: the key polls and presents of the framework go through these. Keys read
+// as up unless one of the program's windows is the active one; a present keeps a copy of
+// the picture, which a paint shows again and AfxSaveWindowPicture saves.
+SHORT AfxBackendGetAsyncKeyState(int vKey);
+BOOL AfxBackendSwapBuffers(HDC hdc);
+#endif

@@ -26,11 +26,14 @@ struct AfxMenuResource {
     std::size_t count;
 };
 
-// Accelerator flags: the key is a virtual key, with these modifiers.
+// Accelerator flags: the key is a virtual key, with these modifiers. On Windows they are
+// the system's own.
+#ifndef _WIN32
 constexpr BYTE FVIRTKEY = 0x01;
 constexpr BYTE FSHIFT = 0x04;
 constexpr BYTE FCONTROL = 0x08;
 constexpr BYTE FALT = 0x10;
+#endif
 
 struct AfxAccelerator {
     BYTE fVirt;

@@ -6,7 +6,8 @@
 // the framework's own loop does), no idle call inside the system's modal loops (menus,
 // dialogs, message boxes, moving and sizing run their own loops), the window system's
 // input handed to the session (AfxDeliverMessage) and the quit when the main window goes
-// (ExitInstance, then the exit code).
+// (ExitInstance, then the exit code), the main frame's accelerator keys translated into its
+// commands, and the key state read only while one of the program's windows is active.
 // Leaves out: multiple instances and the registry.
 #include "framework/Backend.h"
 #include "framework/Session.h"
@@ -36,6 +37,20 @@ bool IsIdleMessage(const MSG& msg)
     return true;
 }
 
+// A key of the main frame's table, for the frame or its view, goes to the frame as its
+// command.
+bool IsAccelerator(MSG& msg)
+{
+    HACCEL table = win32::FrameAccelerators();
+    CWnd* pMain = AfxGetMainWnd();
+    if (table == nullptr || pMain == nullptr || pMain->m_hWnd == nullptr || msg.hwnd == nullptr)
+        return false;
+    HWND frame = pMain->m_hWnd;
+    if (msg.hwnd != frame && !IsChild(frame, msg.hwnd))
+        return false;
+    return TranslateAcceleratorW(frame, table, &msg) != 0;
+}
+
 int RunMessageLoop()
 {
     LONG idleCount = 0;
@@ -54,8 +69,10 @@ int RunMessageLoop()
                 return static_cast<int>(msg.wParam);
             if (got == -1)
                 return 1;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
+            if (!IsAccelerator(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
             if (IsIdleMessage(msg)) {
                 idle = true;
                 idleCount = 0;
@@ -97,4 +114,15 @@ void AfxBackendPostQuit(int nExitCode)
         return;
     g_quit = true;
     PostQuitMessage(nExitCode);
+}
+
+// The key state is the whole desktop's: keys held while another program's window is
+// active are meant for that program.
+SHORT AfxBackendGetAsyncKeyState(int vKey)
+{
+    HWND active = GetForegroundWindow();
+    DWORD process = 0;
+    if (active == nullptr || GetWindowThreadProcessId(active, &process) == 0 || process != GetCurrentProcessId())
+        return 0;
+    return GetAsyncKeyState(vKey);
 }

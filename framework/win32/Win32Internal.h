@@ -4,6 +4,7 @@
 
 #include "framework/Afx.h"
 
+#include <cstdint>
 #include <string>
 
 namespace win32 {
@@ -20,5 +21,20 @@ LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // AfxWinInit, InitInstance, the message loop and ExitInstance; the exit status.
 int RunApplication();
+
+// The accelerator table of the main frame, or null.
+HACCEL FrameAccelerators();
+
+// Draws the last presented picture again into the window that presented it, and presents
+// it; nothing for another window or before the first present.
+void PresentAgain(HWND hWnd);
+
+// Writes the picture (rows bottom up, 4 bytes a pixel in the order red, green, blue and an
+// unused one) as a PNG file; false when it could not be written, leaving no file behind.
+bool WritePng(const wchar_t* path, int width, int height, const std::uint8_t* rgbaBottomUp);
+
+// The menu text of an accelerator's key: "Ctrl+S", "Space", "F11"; empty for a key
+// without a name here.
+std::wstring KeyText(BYTE fVirt, WORD key);
 
 } // namespace win32

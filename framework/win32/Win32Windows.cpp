@@ -5,12 +5,14 @@
 // icon), the frame and its child view, the window system's messages turned into the
 // framework's (sizes and mouse positions packed as the framework packs them, menu
 // commands as WM_COMMAND with the id), the mouse captured while the left button is
-// down, WM_PAINT presenting the last picture again without a new frame, real menus and
-// the icon built from the resource tables, modal dialogs from an in-memory template
+// down, WM_PAINT presenting the last picture again without a new frame, real menus (with
+// separators and the key of each item's command), the accelerator table and the icon
+// built from the resource tables, full screen over the frame's monitor, a first window
+// fitted to the work area, modal dialogs from an in-memory template
 // centred over their owner, MessageBoxW (its text on stderr as well), a frame resized
 // for the size its view is asked to have, and under Wine the view's OpenGL drawn through
 // the frame (Wine shows none in child windows).
-// Leaves out: accelerators, the system menu's extra items, keyboard messages (the view
+// Leaves out: the system menu's extra items, keyboard messages (the view
 // polls the keys) and non-client painting of our own.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
@@ -26,10 +28,19 @@
 namespace {
 
 HMENU g_frameMenu = nullptr;
+HACCEL g_frameAccelerators = nullptr;
 HICON g_bigIcon = nullptr;
 HICON g_smallIcon = nullptr;
 // A top-level window reports its client size once it is first shown.
 bool g_frameSizeReported = false;
+
+// The frame over the whole monitor, and what it had before.
+struct FullScreen {
+    HWND frame = nullptr;
+    LONG_PTR style = 0;
+    WINDOWPLACEMENT placement{};
+};
+FullScreen g_fullScreen;
 
 LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -87,20 +98,14 @@ HWND DrawingWindow(HWND hWnd)
     return hWnd;
 }
 
-// Validates what needs painting; a window that shows the picture (the view, or under Wine
-// its frame) presents its back buffer again, without a new frame.
+// Validates what needs painting; the window that shows the picture (the view, or under
+// Wine its frame) presents its last picture again, without a new frame.
 void PaintAgain(HWND hWnd)
 {
     PAINTSTRUCT ps;
     BeginPaint(hWnd, &ps);
     EndPaint(hWnd, &ps);
-    if (wglGetCurrentContext() == nullptr)
-        return;
-    HWND drawing = DrawingWindow(hWnd);
-    HDC hdc = GetDC(drawing);
-    if (hdc != nullptr && GetPixelFormat(hdc) != 0)
-        SwapBuffers(hdc);
-    ReleaseDC(drawing, hdc);
+    win32::PresentAgain(DrawingWindow(hWnd));
 }
 
 LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -132,8 +137,8 @@ LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
         win32::Deliver(pWnd, message, wParam, Repacked(lParam));
         return 0;
     case WM_COMMAND:
-        // Menu commands only: notifications of controls are not ours.
-        if (HIWORD(wParam) == 0 && lParam == 0)
+        // Menu commands and accelerators only: notifications of controls are not ours.
+        if (HIWORD(wParam) <= 1 && lParam == 0)
             win32::Deliver(pWnd, WM_COMMAND, LOWORD(wParam), 0);
         return 0;
     case WM_CLOSE:
@@ -313,14 +318,45 @@ HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT nID)
     DWORD style = static_cast<DWORD>(cs.style) | WS_CLIPSIBLINGS;
     if (!(UnderWine() && cs.hwndParent == nullptr))
         style |= WS_CLIPCHILDREN;
-    if (cs.hwndParent == nullptr)
-        style &= ~static_cast<DWORD>(WS_CHILD);
-    return CreateWindowExW(cs.dwExStyle, wndClass, title.c_str(), style, cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent,
-                           idOrMenu, win32::Instance(), nullptr);
+    if (cs.hwndParent != nullptr)
+        return CreateWindowExW(cs.dwExStyle, wndClass, title.c_str(), style, cs.x, cs.y, cs.cx, cs.cy,
+                               cs.hwndParent, idOrMenu, win32::Instance(), nullptr);
+    style &= ~static_cast<DWORD>(WS_CHILD);
+    // A first window larger than the work area (the screen less the task bar) is made to
+    // fit it, and placed within it.
+    RECT work{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0))
+        work = RECT{0, 0, 0, 0};
+    const int workWidth = work.right - work.left;
+    const int workHeight = work.bottom - work.top;
+    int cx = cs.cx;
+    int cy = cs.cy;
+    if (workWidth > 0 && cx != CW_USEDEFAULT && cx > workWidth)
+        cx = workWidth;
+    if (workHeight > 0 && cy != CW_USEDEFAULT && cy > workHeight)
+        cy = workHeight;
+    HWND hWnd = CreateWindowExW(cs.dwExStyle, wndClass, title.c_str(), style, cs.x, cs.y, cx, cy, nullptr, nullptr,
+                                win32::Instance(), nullptr);
+    RECT outer{};
+    if (hWnd != nullptr && workWidth > 0 && workHeight > 0 && GetWindowRect(hWnd, &outer)) {
+        int x = outer.left;
+        int y = outer.top;
+        if (outer.right > work.right)
+            x = work.right - (outer.right - outer.left);
+        if (outer.bottom > work.bottom)
+            y = work.bottom - (outer.bottom - outer.top);
+        x = x < work.left ? work.left : x;
+        y = y < work.top ? work.top : y;
+        if (x != outer.left || y != outer.top)
+            SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return hWnd;
 }
 
 void AfxBackendDestroyWindow(HWND hWnd)
 {
+    if (g_fullScreen.frame == hWnd)
+        g_fullScreen = FullScreen();
     DestroyWindow(hWnd);
 }
 
@@ -376,15 +412,64 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
     SetWindowPos(frame, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon)
+std::wstring win32::KeyText(BYTE fVirt, WORD key)
 {
+    std::wstring name;
+    if ((fVirt & FVIRTKEY) == 0)
+        return name;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        name = static_cast<wchar_t>(key);
+    else if (key >= VK_F1 && key <= VK_F24)
+        name = L"F" + std::to_wstring(key - VK_F1 + 1);
+    else if (key == VK_SPACE)
+        name = L"Space";
+    else if (key == VK_ESCAPE)
+        name = L"Esc";
+    else
+        return name;
+    std::wstring text;
+    if (fVirt & FCONTROL)
+        text += L"Ctrl+";
+    if (fVirt & FSHIFT)
+        text += L"Shift+";
+    if (fVirt & FALT)
+        text += L"Alt+";
+    return text + name;
+}
+
+HACCEL win32::FrameAccelerators()
+{
+    return g_frameAccelerators;
+}
+
+void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
+                                 const AfxAcceleratorResource* accelerators)
+{
+    const std::size_t keyCount = accelerators != nullptr ? accelerators->count : 0;
     if (menu != nullptr) {
         HMENU bar = CreateMenu();
         for (std::size_t p = 0; p < menu->count; ++p) {
             const AfxMenuPopup& popup = menu->popups[p];
             HMENU items = CreatePopupMenu();
-            for (std::size_t i = 0; i < popup.count; ++i)
-                AppendMenuW(items, MF_STRING, popup.items[i].id, win32::Widen(popup.items[i].text).c_str());
+            for (std::size_t i = 0; i < popup.count; ++i) {
+                const AfxMenuItem& item = popup.items[i];
+                if (item.text == nullptr) {
+                    AppendMenuW(items, MF_SEPARATOR, 0, nullptr);
+                    continue;
+                }
+                // An item shows the first key of its command after a tab, as the system's
+                // menus align them.
+                std::wstring text = win32::Widen(item.text);
+                for (std::size_t k = 0; k < keyCount; ++k) {
+                    const AfxAccelerator& key = accelerators->entries[k];
+                    const std::wstring keyText = win32::KeyText(key.fVirt, key.key);
+                    if (key.cmd == item.id && !keyText.empty()) {
+                        text += L"\t" + keyText;
+                        break;
+                    }
+                }
+                AppendMenuW(items, MF_STRING, item.id, text.c_str());
+            }
             AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(items), win32::Widen(popup.text).c_str());
         }
         if (g_frameMenu != nullptr)
@@ -393,12 +478,64 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
         SetMenu(hFrame, bar);
         DrawMenuBar(hFrame);
     }
+    if (keyCount > 0) {
+        std::vector<ACCEL> table;
+        for (std::size_t k = 0; k < keyCount; ++k) {
+            const AfxAccelerator& key = accelerators->entries[k];
+            ACCEL entry{};
+            entry.fVirt = static_cast<BYTE>(key.fVirt | FNOINVERT);
+            entry.key = key.key;
+            entry.cmd = static_cast<WORD>(key.cmd);
+            table.push_back(entry);
+        }
+        if (g_frameAccelerators != nullptr)
+            DestroyAcceleratorTable(g_frameAccelerators);
+        g_frameAccelerators = CreateAcceleratorTableW(table.data(), static_cast<int>(table.size()));
+    }
     if (icon != nullptr) {
         g_bigIcon = IconOfSize(icon, 32);
         g_smallIcon = IconOfSize(icon, 16);
         SendMessageW(hFrame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_bigIcon));
         SendMessageW(hFrame, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g_smallIcon));
     }
+}
+
+// Full screen: no borders, title nor menu bar, over the whole monitor the frame is on
+// (the task bar too); leaving it gives back the style, the menu and the place.
+void AfxBackendSetFullScreen(HWND hFrame, BOOL bFullScreen)
+{
+    if (hFrame == nullptr || (bFullScreen != FALSE) == (g_fullScreen.frame == hFrame))
+        return;
+    if (bFullScreen) {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        if (!GetWindowPlacement(hFrame, &placement) ||
+            !GetMonitorInfoW(MonitorFromWindow(hFrame, MONITOR_DEFAULTTONEAREST), &monitor))
+            return;
+        g_fullScreen.frame = hFrame;
+        g_fullScreen.style = GetWindowLongPtrW(hFrame, GWL_STYLE);
+        g_fullScreen.placement = placement;
+        SetWindowLongPtrW(hFrame, GWL_STYLE, g_fullScreen.style & ~static_cast<LONG_PTR>(WS_OVERLAPPEDWINDOW));
+        SetMenu(hFrame, nullptr);
+        const RECT& r = monitor.rcMonitor;
+        SetWindowPos(hFrame, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOOWNERZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+        return;
+    }
+    const FullScreen old = g_fullScreen;
+    g_fullScreen = FullScreen();
+    SetWindowLongPtrW(hFrame, GWL_STYLE, old.style);
+    SetMenu(hFrame, g_frameMenu);
+    SetWindowPlacement(hFrame, &old.placement);
+    SetWindowPos(hFrame, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+}
+
+BOOL AfxBackendIsFullScreen(HWND hFrame)
+{
+    return hFrame != nullptr && g_fullScreen.frame == hFrame ? TRUE : FALSE;
 }
 
 INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
