@@ -397,9 +397,13 @@ TEST_F(WineDesktop, MinimiseAndRestoreBringThePictureBack)
     Pause(500ms);
     WmActivate(d, frame);
     ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; })) << "not restored";
-    ASSERT_TRUE(WaitFor([&] { return LocateView() && View().Share(IsBlue) > 0.01; })) << app->Stderr();
-    EXPECT_EQ(view.width, before.width);
-    EXPECT_EQ(view.height, before.height);
+    // The menu bar may be painted a moment after the picture: until then the black block
+    // found as the view takes in its place too.
+    EXPECT_TRUE(WaitFor([&] {
+        return LocateView() && View().Share(IsBlue) > 0.01 && view.width == before.width &&
+               view.height == before.height;
+    })) << "restored at " << view.width << "x" << view.height << ", not " << before.width << "x" << before.height
+        << "; " << app->Stderr();
     Focus(d, frame);
     const HeldKey s(d, XK_s);
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
