@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 using namespace desktop;
 using namespace wine;
@@ -53,39 +54,43 @@ Rect Drawn(const Picture& p)
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+// The first and the last of n lines that are black, when they are at least 50 apart.
+std::optional<std::pair<int, int>> BlackSpan(int n, const std::function<bool(int)>& black)
+{
+    int first = 0;
+    while (first < n && !black(first))
+        ++first;
+    int last = n - 1;
+    while (last > first && !black(last))
+        --last;
+    if (last - first < 50)
+        return std::nullopt;
+    return std::make_pair(first, last);
+}
+
 // The view inside the frame's picture: Wine draws child windows into their top-level
 // window, so the view is found as the block of rows and columns cleared to black.
 std::optional<Rect> FindView(const Picture& p)
 {
-    auto rowBlack = [&](int y) {
+    const auto rows = BlackSpan(p.height, [&](int y) {
         int n = 0;
         for (int x = 0; x < p.width; ++x)
             n += IsBlack(p.At(x, y)) ? 1 : 0;
         return n > p.width / 3;
-    };
-    int y0 = 0;
-    while (y0 < p.height && !rowBlack(y0))
-        ++y0;
-    int y1 = p.height - 1;
-    while (y1 > y0 && !rowBlack(y1))
-        --y1;
-    if (y1 - y0 < 50)
+    });
+    if (!rows)
         return std::nullopt;
-    auto colBlack = [&](int x) {
+    const int y0 = rows->first;
+    const int y1 = rows->second;
+    const auto columns = BlackSpan(p.width, [&](int x) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)
             n += IsBlack(p.At(x, y)) ? 1 : 0;
         return n > (y1 - y0) / 3;
-    };
-    int x0 = 0;
-    while (x0 < p.width && !colBlack(x0))
-        ++x0;
-    int x1 = p.width - 1;
-    while (x1 > x0 && !colBlack(x1))
-        --x1;
-    if (x1 - x0 < 50)
+    });
+    if (!columns)
         return std::nullopt;
-    return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return Rect{columns->first, y0, columns->second - columns->first + 1, y1 - y0 + 1};
 }
 
 // Glyph cells of a line of text: runs of columns with ink, split by columns without.
@@ -314,8 +319,12 @@ TEST_F(WineDesktop, MinimiseAndRestoreBringThePictureBack)
     Pause(500ms);
     WmActivate(d, frame);
     ASSERT_NO_FATAL_FAILURE(WaitForWindow()) << "not restored";
-    EXPECT_EQ(ViewRect().width, before.width);
-    EXPECT_EQ(ViewRect().height, before.height);
+    // The view may be painted before the menu bar: until the bar is back, its rows are
+    // black too and the view seems taller.
+    EXPECT_TRUE(WaitFor([&] {
+        return LocateView() && ViewRect().width == before.width && ViewRect().height == before.height;
+    })) << "the view is back at " << ViewRect().width << "x" << ViewRect().height << ", not " << before.width << "x"
+        << before.height;
     Focus(d, frame);
     const HeldKey s(d, XK_s);
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
