@@ -77,24 +77,40 @@ void DesktopFixture::Launch(const XServer& server, const std::vector<std::string
     std::vector<std::string> settings;
     for (const auto& [name, value] : env)
         settings.push_back(name + "=" + value);
-    app = std::make_unique<Process>(AQUABOX_PROGRAM, args, server.Name(), settings);
-    ASSERT_TRUE(WaitFor([&] {
-        const auto w = TopLevels(d, "Aquabox");
-        if (w.size() == 1)
-            frame = w[0];
-        return w.size() == 1;
-    })) << app->Stderr();
-    ASSERT_TRUE(WaitFor([&] {
-        const auto c = LargestChild(d, frame);
-        if (c)
-            view = *c;
-        return c && View().Share(IsBlue) > 0.01;
-    })) << "no liquid in the picture; " << app->Stderr();
+    app = Start(server, args, settings);
+    WaitForWindow();
+}
+
+std::unique_ptr<Process> DesktopFixture::Start(const XServer& server, const std::vector<std::string>& args,
+                                               const std::vector<std::string>& env)
+{
+    return std::make_unique<Process>(AQUABOX_PROGRAM, args, server.Name(), env);
+}
+
+void DesktopFixture::WaitForWindow()
+{
+    frame = WaitForTopLevel(d, "Aquabox", startWait);
+    ASSERT_NE(frame, 0u) << app->Stderr();
+    ASSERT_TRUE(WaitFor([&] { return LocateView() && View().Share(IsBlue) > 0.01; }, startWait))
+        << "no liquid in the picture; " << app->Stderr();
+}
+
+bool DesktopFixture::LocateView()
+{
+    const auto c = LargestChild(d, frame);
+    if (c)
+        view = *c;
+    return c.has_value();
+}
+
+Rect DesktopFixture::ViewRect()
+{
+    return RootRect(d, view);
 }
 
 Picture DesktopFixture::View()
 {
-    return Capture(d, RootRect(d, view));
+    return Capture(d, ViewRect());
 }
 
 Picture DesktopFixture::Top()
@@ -117,7 +133,7 @@ void DesktopFixture::Settle()
             Pause(150ms);
             return Top() == a && View().Share(IsBlue) > 0.01;
         },
-        90s))
+        settleWait))
         << "the liquid does not settle";
 }
 
@@ -152,7 +168,7 @@ bool DesktopFixture::StandsStill(std::chrono::milliseconds duration)
 
 void DesktopFixture::PointerToView(int x, int y)
 {
-    const Rect r = RootRect(d, view);
+    const Rect r = ViewRect();
     PointerTo(d, r.x + x, r.y + y);
 }
 

@@ -69,6 +69,17 @@ protected:
     // Starts the program on the server with these arguments and extra environment
     // variables, and waits for its window and a first picture with liquid in it.
     void Launch(const XServer& server, const std::vector<std::string>& args = {}, const Environment& env = {});
+    // How Launch starts the program: the desktop build's aquabox with DISPLAY set to the
+    // server, env holding "NAME=VALUE" settings.
+    virtual std::unique_ptr<Process> Start(const XServer& server, const std::vector<std::string>& args,
+                                           const std::vector<std::string>& env);
+    // Waits for the started program's window and a first picture with liquid in it.
+    void WaitForWindow();
+    // Finds the view in the frame; false while it is not there. Here the view is the
+    // frame's largest child window.
+    virtual bool LocateView();
+    // The view's area in root coordinates.
+    virtual Rect ViewRect();
 
     Picture View();
     // The band above the liquid: only the walls are there once the liquid has fallen.
@@ -101,6 +112,9 @@ protected:
     std::unique_ptr<Process> app;
     Window frame = 0;
     Window view = 0;
+    // How long the program may take to show its window and picture, and the liquid to fall.
+    std::chrono::milliseconds startWait = 20s;
+    std::chrono::milliseconds settleWait = 90s;
 };
 
 } // namespace desktop

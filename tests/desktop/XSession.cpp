@@ -405,6 +405,19 @@ std::vector<Window> TopLevels(Display* d, const std::string& title)
     return out;
 }
 
+Window WaitForTopLevel(Display* d, const std::string& title, std::chrono::milliseconds timeout)
+{
+    Window found = 0;
+    WaitFor(
+        [&] {
+            const auto w = TopLevels(d, title);
+            found = w.size() == 1 ? w.front() : 0;
+            return found != 0;
+        },
+        timeout);
+    return found;
+}
+
 Window ManagerFrame(Display* d, Window w)
 {
     const Window root = DefaultRootWindow(d);

@@ -101,6 +101,8 @@ std::vector<Window> AllTopLevels(Display* d);
 Window ManagerFrame(Display* d, Window w);
 // Those whose name is title (UTF-8).
 std::vector<Window> TopLevels(Display* d, const std::string& title);
+// Waits until there is one of them: that window, or 0 once the timeout has passed.
+Window WaitForTopLevel(Display* d, const std::string& title, std::chrono::milliseconds timeout = 20s);
 std::string WindowName(Display* d, Window w);
 // The window's area in root coordinates.
 Rect RootRect(Display* d, Window w);

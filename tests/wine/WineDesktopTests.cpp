@@ -5,8 +5,8 @@
 // gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
+#include "DesktopFixture.h"
 #include "WineSupport.h"
-#include "XSession.h"
 
 #include <X11/keysym.h>
 
@@ -14,18 +14,12 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 using namespace desktop;
 using namespace wine;
 
 namespace {
-
-const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
-
-bool IsBlue(const std::uint8_t* p)
-{
-    return p[2] > 60 && p[2] > p[0] + 25 && p[2] > p[1] + 25;
-}
 
 bool IsBlack(const std::uint8_t* p)
 {
@@ -37,18 +31,6 @@ bool IsInk(const std::uint8_t* p)
 {
     return p[0] + p[1] + p[2] < 300;
 }
-
-class HeldKey {
-public:
-    HeldKey(Display* d, unsigned long keysym) : m_d(d), m_keysym(keysym) { KeyDown(d, keysym); }
-    ~HeldKey() { KeyUp(m_d, m_keysym); }
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-private:
-    Display* m_d;
-    unsigned long m_keysym;
-};
 
 Rect Centre(const Rect& r)
 {
@@ -72,39 +54,43 @@ Rect Drawn(const Picture& p)
     return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+// The first and the last of n lines that are black, when they are at least 50 apart.
+std::optional<std::pair<int, int>> BlackSpan(int n, const std::function<bool(int)>& black)
+{
+    int first = 0;
+    while (first < n && !black(first))
+        ++first;
+    int last = n - 1;
+    while (last > first && !black(last))
+        --last;
+    if (last - first < 50)
+        return std::nullopt;
+    return std::make_pair(first, last);
+}
+
 // The view inside the frame's picture: Wine draws child windows into their top-level
 // window, so the view is found as the block of rows and columns cleared to black.
 std::optional<Rect> FindView(const Picture& p)
 {
-    auto rowBlack = [&](int y) {
+    const auto rows = BlackSpan(p.height, [&](int y) {
         int n = 0;
         for (int x = 0; x < p.width; ++x)
             n += IsBlack(p.At(x, y)) ? 1 : 0;
         return n > p.width / 3;
-    };
-    int y0 = 0;
-    while (y0 < p.height && !rowBlack(y0))
-        ++y0;
-    int y1 = p.height - 1;
-    while (y1 > y0 && !rowBlack(y1))
-        --y1;
-    if (y1 - y0 < 50)
+    });
+    if (!rows)
         return std::nullopt;
-    auto colBlack = [&](int x) {
+    const int y0 = rows->first;
+    const int y1 = rows->second;
+    const auto columns = BlackSpan(p.width, [&](int x) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)
             n += IsBlack(p.At(x, y)) ? 1 : 0;
         return n > (y1 - y0) / 3;
-    };
-    int x0 = 0;
-    while (x0 < p.width && !colBlack(x0))
-        ++x0;
-    int x1 = p.width - 1;
-    while (x1 > x0 && !colBlack(x1))
-        --x1;
-    if (x1 - x0 < 50)
+    });
+    if (!columns)
         return std::nullopt;
-    return Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return Rect{columns->first, y0, columns->second - columns->first + 1, y1 - y0 + 1};
 }
 
 // Glyph cells of a line of text: runs of columns with ink, split by columns without.
@@ -161,7 +147,8 @@ bool IsHollowBox(const Picture& strip, const Rect& c)
 
 // aquabox.exe through tests/wine/run, with DISPLAY on the given server. Wine's desktop
 // process is bound to the display it started on, so the prefix starts afresh on a new one.
-std::unique_ptr<Process> StartExe(const XServer& server, const std::vector<std::string>& args)
+std::unique_ptr<Process> StartExe(const XServer& server, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env = {})
 {
     static std::string lastDisplay;
     if (server.Name() != lastDisplay) {
@@ -170,114 +157,50 @@ std::unique_ptr<Process> StartExe(const XServer& server, const std::vector<std::
     }
     std::vector<std::string> argv = {ProgramExe()};
     argv.insert(argv.end(), args.begin(), args.end());
-    return std::make_unique<Process>(RunWrapper(), argv, server.Name());
+    return std::make_unique<Process>(RunWrapper(), argv, server.Name(), env);
 }
 
-class WineSession : public ::testing::Test {
+// A test of aquabox.exe, which must have been built.
+class ExeTest : public DesktopFixture {
 protected:
     void SetUp() override
     {
-        if (FindXvfb().empty())
-            GTEST_SKIP() << "Xvfb not found on PATH; the tests need it";
+        DesktopFixture::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(Exists(ProgramExe())) << ProgramExe() << " is missing: build it with scripts/build-windows";
     }
+};
 
-    // Starts the program and waits for its window and a first picture with liquid in it.
-    void Launch(const XServer& server, const std::vector<std::string>& args = {})
+// aquabox.exe on a server of the test's own choosing. The view is no X window of its own
+// under Wine, so it is found in the frame's picture.
+class WineSession : public ExeTest {
+protected:
+    WineSession()
     {
-        d = server.Dpy();
-        app = StartExe(server, args);
-        WaitForWindow();
+        startWait = 60s;
+        settleWait = 120s;
     }
 
-    void WaitForWindow()
+    std::unique_ptr<Process> Start(const XServer& server, const std::vector<std::string>& args,
+                                   const std::vector<std::string>& env) override
     {
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                const auto w = TopLevels(d, "Aquabox");
-                if (w.size() == 1)
-                    frame = w[0];
-                return w.size() == 1;
-            },
-            60s))
-            << app->Stderr();
-        ASSERT_TRUE(WaitFor([&] { return LocateView() && View().Share(IsBlue) > 0.01; }, 60s))
-            << "no liquid in the picture; " << app->Stderr();
+        return StartExe(server, args, env);
     }
 
-    bool LocateView()
+    bool LocateView() override
     {
         const Rect f = RootRect(d, frame);
         const auto v = FindView(Capture(d, f));
         if (v)
-            view = {f.x + v->x, f.y + v->y, v->width, v->height};
+            m_view = {f.x + v->x, f.y + v->y, v->width, v->height};
         return v.has_value();
     }
 
-    Picture View() { return Capture(d, view); }
-    Picture Top()
-    {
-        const Picture p = View();
-        return p.Crop(0, 0, p.width, p.height / 3);
-    }
-    Picture Bottom()
-    {
-        const Picture p = View();
-        return p.Crop(0, p.height / 2, p.width, p.height / 2);
-    }
+    Rect ViewRect() override { return m_view; }
 
-    void Settle()
-    {
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                const Picture a = Top();
-                Pause(150ms);
-                return Top() == a && View().Share(IsBlue) > 0.01;
-            },
-            120s))
-            << "the liquid does not settle";
-    }
-
-    template <typename Grab>
-    bool KeepsChanging(Grab grab, int changes)
-    {
-        Picture last = grab();
-        int seen = 0;
-        return WaitFor([&] {
-            Picture now = grab();
-            if (now != last)
-                ++seen;
-            last = std::move(now);
-            return seen >= changes;
-        });
-    }
-
-    bool StandsStill(std::chrono::milliseconds duration)
-    {
-        const Picture first = Bottom();
-        const auto end = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < end) {
-            Pause(50ms);
-            if (Bottom() != first)
-                return false;
-        }
-        return true;
-    }
-
-    void OpenAbout()
-    {
-        Focus(d, frame);
-        KeyDown(d, XK_Alt_L);
-        Tap(d, XK_h);
-        KeyUp(d, XK_Alt_L);
-        Pause(300ms);
-        Tap(d, XK_a);
-    }
-
-    Display* d = nullptr;
-    std::unique_ptr<Process> app;
-    Window frame = 0;
-    Rect view;
+private:
+    Rect m_view;
 };
 
 // A fresh start of the program for each test, on the suite's X server with openbox.
@@ -314,8 +237,9 @@ TEST_F(WineDesktop, WindowIsTitledAquaboxWithItsMenuInJapaneseGlyphsAndShowsTheL
 
     // The menu bar: the frame's rows above the view, less the view's sunken edge.
     const Rect f = RootRect(d, frame);
-    ASSERT_GT(view.y - f.y, 12);
-    const Picture bar = Capture(d, {f.x, f.y, f.width, view.y - f.y - 3});
+    const Rect area = ViewRect();
+    ASSERT_GT(area.y - f.y, 12);
+    const Picture bar = Capture(d, {f.x, f.y, f.width, area.y - f.y - 3});
     const std::vector<Rect> cells = GlyphCells(bar);
     // ﾌｧｲﾙ(&F) and ﾍﾙﾌﾟ(&H): without a Japanese font only the brackets and letters show.
     EXPECT_GE(cells.size(), 10u) << "the menu bar lacks its Japanese glyphs";
@@ -351,11 +275,12 @@ TEST_F(WineDesktop, DragMovesTheBox)
 {
     Settle();
     const Picture before = Top();
-    PointerTo(d, view.x + view.width / 2, view.y + view.height / 2);
+    const Rect area = ViewRect();
+    PointerToView(area.width / 2, area.height / 2);
     ButtonDown(d);
     for (int step = 1; step <= 12; ++step) {
         Pause(30ms);
-        PointerTo(d, view.x + view.width / 2 + step * 8, view.y + view.height / 2 - step * 4);
+        PointerToView(area.width / 2 + step * 8, area.height / 2 - step * 4);
     }
     ButtonUp(d);
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 6)) << "the liquid sloshes after the drag";
@@ -365,9 +290,8 @@ TEST_F(WineDesktop, DragMovesTheBox)
 
 TEST_F(WineDesktop, AboutBoxIsModalCentredAndEnterClosesIt)
 {
-    OpenAbout();
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).size() == 1; })) << app->Stderr();
-    const Window box = TopLevels(d, kAboutCaption).front();
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
+    const Window box = AboutBox();
     const Rect boxCentre = Centre(RootRect(d, ManagerFrame(d, box)));
     const Rect frameCentre = Centre(RootRect(d, ManagerFrame(d, frame)));
     EXPECT_NEAR(boxCentre.x, frameCentre.x, 8) << "centred over the main window";
@@ -379,9 +303,7 @@ TEST_F(WineDesktop, AboutBoxIsModalCentredAndEnterClosesIt)
         const HeldKey s(d, XK_s);
         EXPECT_TRUE(StandsStill(800ms));
     }
-    Focus(d, box);
-    Tap(d, XK_Return);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); }));
+    ASSERT_NO_FATAL_FAILURE(CloseAbout());
     EXPECT_FALSE(app->Exited());
     Focus(d, frame);
     const HeldKey s(d, XK_s);
@@ -396,14 +318,13 @@ TEST_F(WineDesktop, MinimiseAndRestoreBringThePictureBack)
     ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").empty(); })) << "not minimised";
     Pause(500ms);
     WmActivate(d, frame);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; })) << "not restored";
-    // The menu bar may be painted a moment after the picture: until then the black block
-    // found as the view takes in its place too.
+    ASSERT_NO_FATAL_FAILURE(WaitForWindow()) << "not restored";
+    // The view may be painted before the menu bar: until the bar is back, its rows are
+    // black too and the view seems taller.
     EXPECT_TRUE(WaitFor([&] {
-        return LocateView() && View().Share(IsBlue) > 0.01 && view.width == before.width &&
-               view.height == before.height;
-    })) << "restored at " << view.width << "x" << view.height << ", not " << before.width << "x" << before.height
-        << "; " << app->Stderr();
+        return LocateView() && ViewRect().width == before.width && ViewRect().height == before.height;
+    })) << "the view is back at " << ViewRect().width << "x" << ViewRect().height << ", not " << before.width << "x"
+        << before.height;
     Focus(d, frame);
     const HeldKey s(d, XK_s);
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
@@ -460,12 +381,13 @@ TEST_P(WineDpi, PictureFillsTheViewInDevicePixels)
               0);
     const XServer server;
     ASSERT_TRUE(server.Running());
-    Launch(server);
+    ASSERT_NO_FATAL_FAILURE(Launch(server));
     Settle();
     const Rect f = RootRect(d, frame);
-    EXPECT_LT(f.width - view.width, 12) << "the view fills the frame's width";
+    const Rect area = ViewRect();
+    EXPECT_LT(f.width - area.width, 12) << "the view fills the frame's width";
     // The menu bar is about 20 pixels tall at 96 dots per inch and grows with the setting.
-    EXPECT_GE(view.y - f.y, 16 * dpi / 96) << "the setting did not reach the program";
+    EXPECT_GE(area.y - f.y, 16 * dpi / 96) << "the setting did not reach the program";
     const Picture p = View();
     const Rect drawn = Drawn(p);
     EXPECT_NEAR(drawn.x + drawn.width / 2.0, p.width / 2.0, p.width * 0.05);
@@ -533,8 +455,9 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
     const TempDir tmp;
     const std::string folder = tmp / "記録";
     ASSERT_EQ(Shell("mkdir " + Quote(folder)), 0);
-    Launch(server, {"--record", WindowsPath(folder + "/session.txt"), "--dump-state", WindowsPath(folder + "/状態")});
-    PlaySomeInput(d, frame, view);
+    ASSERT_NO_FATAL_FAILURE(Launch(
+        server, {"--record", WindowsPath(folder + "/session.txt"), "--dump-state", WindowsPath(folder + "/状態")}));
+    PlaySomeInput(d, frame, ViewRect());
     WmClose(d, frame);
     ASSERT_EQ(app->WaitExit(30s), 0) << app->Stderr();
 
@@ -542,7 +465,7 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
     ASSERT_NE(recording.find(" command exit\n"), std::string::npos) << "recording:\n" << recording << app->Stderr();
     for (const char* kind : {" key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
         EXPECT_NE(recording.find(kind), std::string::npos) << kind << " missing from\n" << recording;
-    Process replay(LinuxProgram("aquabox-offscreen"),
+    Process replay(AQUABOX_OFFSCREEN,
                    {"--input", folder + "/session.txt", "--frames", std::to_string(LastFrame(recording)),
                     "--dump-state", tmp / "offscreen"},
                    std::nullopt);
@@ -550,32 +473,18 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
     ExpectSameDumps(folder + "/状態", tmp / "offscreen");
 }
 
-TEST_F(WineSession, ASessionRecordedOnLinuxPlaysOnWindowsToTheSameState)
+// The desktop build's program recorded on the server, then aquabox.exe playing it there.
+class LinuxThenWindows : public ExeTest {};
+
+TEST_F(LinuxThenWindows, ASessionRecordedOnLinuxPlaysOnWindowsToTheSameState)
 {
     const XServer server;
     ASSERT_TRUE(server.Running());
-    d = server.Dpy();
     const TempDir tmp;
-    {
-        Process linux(LinuxProgram("aquabox"), {"--record", tmp / "session.txt", "--dump-state", tmp / "linux"},
-                      server.Name());
-        ASSERT_TRUE(WaitFor([&] {
-            const auto w = TopLevels(d, "Aquabox");
-            if (w.size() == 1)
-                frame = w[0];
-            return w.size() == 1;
-        })) << linux.Stderr();
-        Window canvas = 0;
-        ASSERT_TRUE(WaitFor([&] {
-            const auto c = LargestChild(d, frame);
-            if (c)
-                canvas = *c;
-            return c && Capture(d, RootRect(d, canvas)).Share(IsBlue) > 0.01;
-        })) << linux.Stderr();
-        PlaySomeInput(d, frame, RootRect(d, canvas));
-        WmClose(d, frame);
-        ASSERT_EQ(linux.WaitExit(), 0) << linux.Stderr();
-    }
+    ASSERT_NO_FATAL_FAILURE(Launch(server, {"--record", tmp / "session.txt", "--dump-state", tmp / "linux"}));
+    PlaySomeInput(d, frame, ViewRect());
+    WmClose(d, frame);
+    ASSERT_EQ(app->WaitExit(), 0) << app->Stderr();
     app = StartExe(server, {"--play", WindowsPath(tmp / "session.txt"), "--dump-state", WindowsPath(tmp / "windows")});
     // The file ends with the exit command, so the program ends itself.
     ASSERT_EQ(app->WaitExit(60s), 0) << app->Stderr();

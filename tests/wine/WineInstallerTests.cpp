@@ -169,16 +169,8 @@ TEST(WineInstaller, SilentInstallShortcutStartAndSilentUninstall)
         Process app("/usr/bin/env", {"bash", "-c", "source " + Quote(AQUABOX_SOURCE_DIR "/tests/wine/wine-env.sh") +
                                                       " && aquabox_wine_locale && exec wine " + Quote(target)},
                     server.Name(), {"WINEPREFIX=" + prefix.Path()});
-        Window frame = 0;
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                const auto w = TopLevels(server.Dpy(), "Aquabox");
-                if (w.size() == 1)
-                    frame = w[0];
-                return w.size() == 1;
-            },
-            60s))
-            << app.Stderr();
+        const Window frame = WaitForTopLevel(server.Dpy(), "Aquabox", 60s);
+        ASSERT_NE(frame, 0u) << app.Stderr();
         Pause(2s);
         EXPECT_FALSE(app.Exited()) << app.Stderr();
         WmClose(server.Dpy(), frame);

@@ -51,11 +51,6 @@ std::string ProgramExe()
     return Env("AQUABOX_EXE", WindowsBuild() + "/bin/aquabox.exe");
 }
 
-std::string LinuxProgram(const std::string& name)
-{
-    return Env("AQUABOX_BUILD", AQUABOX_SOURCE_DIR "/build") + "/bin/" + name;
-}
-
 std::string RunWrapper()
 {
     return AQUABOX_SOURCE_DIR "/tests/wine/run";

@@ -13,8 +13,6 @@ namespace wine {
 std::string WindowsBuild();
 // The program under test: aquabox.exe in the Windows build (AQUABOX_EXE overrides it).
 std::string ProgramExe();
-// The Linux build's offscreen runner and desktop program (AQUABOX_BUILD, else build/).
-std::string LinuxProgram(const std::string& name);
 // tests/wine/run: runs a Windows program under the tests' prefix.
 std::string RunWrapper();
 
