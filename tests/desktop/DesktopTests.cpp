@@ -10,6 +10,7 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -540,7 +541,11 @@ public:
         mkdir((m_path + "/.config").c_str(), 0700);
         std::ofstream(m_path + "/.config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << pictures << "\"\n";
     }
-    ~TestHome() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+    ~TestHome()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
     const std::string& Path() const { return m_path; }
     // The environment of a session without a settings service, as the tests run it.
     Environment Env() const

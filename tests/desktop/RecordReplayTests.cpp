@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -46,7 +47,11 @@ public:
         char name[] = "/tmp/aquabox-record-XXXXXX";
         m_path = mkdtemp(name) != nullptr ? name : "";
     }
-    ~TempDir() { std::system(("rm -rf '" + m_path + "'").c_str()); }
+    ~TempDir()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
     const std::string& Path() const { return m_path; }
     std::string operator/(const std::string& name) const { return m_path + "/" + name; }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,7 +29,8 @@ void RunnerFixture::SetUp()
 
 void RunnerFixture::TearDown()
 {
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
 }
 
 std::string RunnerFixture::WriteScript(const std::string& name, const std::string& text) const

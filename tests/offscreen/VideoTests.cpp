@@ -13,6 +13,7 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -307,7 +308,8 @@ TEST_F(VideoTest, AnInterruptedRunLeavesNoFilm)
         EXPECT_TRUE(unfinished) << "the film is written under a temporary name";
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(Files(), std::vector<std::string>{"frames"});
-        std::system(("rm -rf '" + Path("frames") + "'").c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(Path("frames"), ignored);
     }
 }
 
@@ -319,7 +321,7 @@ TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
         GTEST_SKIP() << "script (util-linux) and timeout (coreutils) are needed";
     const std::string run = "timeout 3 '" AQUABOX_OFFSCREEN "' --frames 1000000 >/dev/null";
     const std::string cmd = "script -qc \"" + run + "\" /dev/null >'" + Path("terminal") + "'";
-    std::system(cmd.c_str());
+    EXPECT_NE(std::system(cmd.c_str()), -1);
     const std::string terminal = ReadFile(Path("terminal"));
     EXPECT_EQ(terminal.rfind("\r", 0), 0u) << terminal;
     EXPECT_NE(terminal.find(" of 1000000 frames, "), std::string::npos) << terminal;
