@@ -45,11 +45,10 @@ void AfxBackendReleaseDC(HWND hWnd, HDC hDC);
 // that follow go out through AfxDeliverMessage as usual.
 void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);
 
-#ifdef _WIN32
-// On Windows the key state and the present are the system's own, which know nothing of
-// the program: the key polls and presents of the framework go through these. Keys read
-// as up unless one of the program's windows is the active one; a present keeps a copy of
-// the picture, which a paint shows again and AfxSaveWindowPicture saves.
+// The key state and the present behind the framework's key polls and presents (which
+// record and play them). A desktop backend reads keys as up unless one of the program's
+// windows is the active one, and keeps a copy of each presented picture, which a paint
+// shows again and AfxSaveWindowPicture saves. Bit 15 of the key state is set while the key
+// is held down; the present is FALSE when nothing was presented.
 SHORT AfxBackendGetAsyncKeyState(int vKey);
 BOOL AfxBackendSwapBuffers(HDC hdc);
-#endif

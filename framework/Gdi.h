@@ -70,7 +70,6 @@ BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR* ppfd
 HGLRC wglCreateContext(HDC hdc);
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc);
 BOOL wglDeleteContext(HGLRC hglrc);
-BOOL SwapBuffers(HDC hdc);
 #endif
 
 // Whether the window can be drawn into now (shown and realised by the window system).

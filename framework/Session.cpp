@@ -290,11 +290,7 @@ SHORT CWnd::GetAsyncKeyState(int vKey)
         down = vKey >= 0 && vKey < static_cast<int>(g_play.keys.size()) && g_play.keys[static_cast<std::size_t>(vKey)];
         state = down ? static_cast<SHORT>(0x8000) : 0;
     } else {
-#ifdef _WIN32
         state = AfxBackendGetAsyncKeyState(vKey);
-#else
-        state = ::GetAsyncKeyState(vKey);
-#endif
         down = state < 0;
     }
     if (g_recorder != nullptr && !g_ended)
@@ -304,11 +300,7 @@ SHORT CWnd::GetAsyncKeyState(int vKey)
 
 BOOL CWnd::SwapBuffers(HDC hdc)
 {
-#ifdef _WIN32
     const BOOL presented = AfxBackendSwapBuffers(hdc);
-#else
-    const BOOL presented = ::SwapBuffers(hdc);
-#endif
     if (presented == FALSE)
         return FALSE;
     ++g_presented;

@@ -11,9 +11,6 @@
 DWORD GetTickCount();
 void Sleep(DWORD dwMilliseconds);
 
-// Bit 15 set while the key is held down.
-SHORT GetAsyncKeyState(int vKey);
-
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_SPACE = 0x20;
 constexpr int VK_PRIOR = 0x21;

@@ -154,7 +154,7 @@ std::uint64_t g_framesPresented = 0;
 const HWND__* g_presentedWindow = nullptr;
 }
 
-BOOL SwapBuffers(HDC hdc)
+BOOL AfxBackendSwapBuffers(HDC hdc)
 {
     if (hdc == nullptr)
         return FALSE;

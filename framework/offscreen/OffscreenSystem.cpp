@@ -4,6 +4,7 @@
 // that the pacing of frames does not depend on the machine), and GetAsyncKeyState from
 // the keys the driver holds down.
 // Leaves out: the "pressed since the last query" bit.
+#include "framework/Backend.h"
 #include "framework/System.h"
 #include "framework/offscreen/Offscreen.h"
 
@@ -27,7 +28,7 @@ void Sleep(DWORD dwMilliseconds)
     g_now += dwMilliseconds;
 }
 
-SHORT GetAsyncKeyState(int vKey)
+SHORT AfxBackendGetAsyncKeyState(int vKey)
 {
     const bool down = vKey >= 0 && vKey < static_cast<int>(g_keys.size()) && g_keys[static_cast<std::size_t>(vKey)];
     return static_cast<SHORT>(down ? 0x8000 : 0);

@@ -10,6 +10,7 @@
 // Leaves out: formats other than PNG, and pictures of windows that never presented one.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
+#include "framework/desktop/KeptPicture.h"
 #include "framework/win32/Win32Internal.h"
 
 #include <commdlg.h>
@@ -24,42 +25,19 @@
 
 namespace {
 
-// The picture of the last present and where in the drawable it was.
-struct Picture {
-    HWND window = nullptr; // the window whose device context presented it
-    GLint x = 0;
-    GLint y = 0;
-    GLsizei width = 0;
-    GLsizei height = 0;
-    std::vector<std::uint8_t> rgba; // rows bottom up, as OpenGL reads them
-};
-Picture g_picture;
+// The picture of the last present, and the window whose device context presented it.
+AfxKeptPicture g_picture;
+HWND g_pictureWindow = nullptr;
 
 void KeepPicture(HDC hdc)
 {
+    // The part of the drawable the scene's viewport covers.
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     if (viewport[2] <= 0 || viewport[3] <= 0)
         return;
-    // The storage changes with the size only, never from one frame to the next.
-    const std::size_t bytes = static_cast<std::size_t>(viewport[2]) * static_cast<std::size_t>(viewport[3]) * 4;
-    if (g_picture.rgba.size() != bytes)
-        g_picture.rgba.resize(bytes);
-    g_picture.window = WindowFromDC(hdc);
-    g_picture.x = viewport[0];
-    g_picture.y = viewport[1];
-    g_picture.width = viewport[2];
-    g_picture.height = viewport[3];
-    GLint readBuffer = 0;
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glReadBuffer(GL_BACK);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(g_picture.x, g_picture.y, g_picture.width, g_picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 g_picture.rgba.data());
-    glPopClientAttrib();
-    glReadBuffer(static_cast<GLenum>(readBuffer));
+    g_pictureWindow = WindowFromDC(hdc);
+    AfxKeepPicture(g_picture, GL_BACK, viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
 // A known folder of the user's, or empty.
@@ -175,44 +153,12 @@ bool win32::WritePng(const wchar_t* path, int width, int height, const std::uint
 
 void win32::PresentAgain(HWND hWnd)
 {
-    if (g_picture.rgba.empty() || g_picture.window != hWnd || wglGetCurrentContext() == nullptr)
+    if (g_picture.Empty() || g_pictureWindow != hWnd || wglGetCurrentContext() == nullptr)
         return;
     HDC hdc = wglGetCurrentDC();
     if (hdc == nullptr || WindowFromDC(hdc) != hWnd)
         return;
-    // Whatever state the scene left is put back afterwards: the next frame finds it as its
-    // last one left it.
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_FOG);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDrawBuffer(GL_BACK);
-    glViewport(g_picture.x, g_picture.y, g_picture.width, g_picture.height);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelZoom(1.0f, 1.0f);
-    glRasterPos2f(-1.0f, -1.0f);
-    glDrawPixels(g_picture.width, g_picture.height, GL_RGBA, GL_UNSIGNED_BYTE, g_picture.rgba.data());
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopClientAttrib();
-    glPopAttrib();
+    AfxDrawKeptPicture(g_picture, GL_BACK);
     SwapBuffers(hdc);
 }
 
@@ -225,7 +171,7 @@ BOOL AfxBackendSwapBuffers(HDC hdc)
 
 void AfxBackendSaveWindowPicture(HWND, LPCTSTR lpszFileName)
 {
-    if (g_picture.rgba.empty())
+    if (g_picture.Empty())
         return;
     // Taken before the dialog opens: the picture the user asked for.
     const std::vector<std::uint8_t> rgba = g_picture.rgba;

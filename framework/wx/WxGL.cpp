@@ -167,7 +167,7 @@ BOOL wglDeleteContext(HGLRC hglrc)
     return TRUE;
 }
 
-BOOL SwapBuffers(HDC hdc)
+BOOL AfxBackendSwapBuffers(HDC hdc)
 {
     if (hdc == nullptr || hdc->window->canvas == nullptr || !AfxIsWindowDrawable(hdc->window) ||
         glXGetCurrentDrawable() != hdc->window->canvas->GetXWindow())

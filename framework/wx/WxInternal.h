@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/Afx.h"
+#include "framework/desktop/KeptPicture.h"
 #include "framework/Resources.h"
 
 #include <wx/iconbndl.h>
@@ -35,9 +36,7 @@ struct HWND__ {
     std::vector<UINT> menuCommands;
     // A GL window's last presented picture, RGBA rows bottom up, kept to show it again
     // while no frame runs.
-    std::vector<unsigned char> picture;
-    int pictureWidth = 0;
-    int pictureHeight = 0;
+    AfxKeptPicture picture;
 };
 
 namespace wxbackend {

@@ -54,62 +54,14 @@ void wxbackend::KeepPicture(HWND hWnd)
     if (!IsCurrent(hWnd))
         return;
     const wxSize size = hWnd->window->ToPhys(hWnd->window->GetClientSize());
-    if (size.x <= 0 || size.y <= 0)
-        return;
-    // The storage changes with the window's size only, never from one frame to the next.
-    const std::size_t bytes = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4;
-    if (hWnd->picture.size() != bytes)
-        hWnd->picture.resize(bytes);
-    hWnd->pictureWidth = size.x;
-    hWnd->pictureHeight = size.y;
-    GLint readBuffer = 0;
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glReadBuffer(DoubleBuffered(hWnd) ? GL_BACK : GL_FRONT);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, hWnd->picture.data());
-    glPopClientAttrib();
-    glReadBuffer(static_cast<GLenum>(readBuffer));
+    AfxKeepPicture(hWnd->picture, DoubleBuffered(hWnd) ? GL_BACK : GL_FRONT, 0, 0, size.x, size.y);
 }
 
 void wxbackend::PresentAgain(HWND hWnd)
 {
-    if (hWnd->picture.empty() || !IsCurrent(hWnd) || !AfxIsWindowDrawable(hWnd))
+    if (hWnd->picture.Empty() || !IsCurrent(hWnd) || !AfxIsWindowDrawable(hWnd))
         return;
-    // Whatever state the scene left is put back afterwards: the next frame finds it as its
-    // last one left it.
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_FOG);
-    glDisable(GL_ALPHA_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDrawBuffer(DoubleBuffered(hWnd) ? GL_BACK : GL_FRONT);
-    glViewport(0, 0, hWnd->pictureWidth, hWnd->pictureHeight);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelZoom(1.0f, 1.0f);
-    glRasterPos2f(-1.0f, -1.0f);
-    glDrawPixels(hWnd->pictureWidth, hWnd->pictureHeight, GL_RGBA, GL_UNSIGNED_BYTE, hWnd->picture.data());
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopClientAttrib();
-    glPopAttrib();
+    AfxDrawKeptPicture(hWnd->picture, DoubleBuffered(hWnd) ? GL_BACK : GL_FRONT);
     glFinish();
     if (DoubleBuffered(hWnd))
         hWnd->canvas->SwapBuffers();
@@ -117,15 +69,15 @@ void wxbackend::PresentAgain(HWND hWnd)
 
 void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
 {
-    if (hWnd == nullptr || hWnd->picture.empty())
+    if (hWnd == nullptr || hWnd->picture.Empty())
         return;
     // Taken before the dialog opens: the picture the user asked for, top row first.
-    const int width = hWnd->pictureWidth;
-    const int height = hWnd->pictureHeight;
+    const int width = hWnd->picture.width;
+    const int height = hWnd->picture.height;
     wxImage image(width, height, false);
     unsigned char* rgb = image.GetData();
     for (int y = 0; y < height; ++y) {
-        const unsigned char* row = &hWnd->picture[static_cast<std::size_t>(height - 1 - y) * width * 4];
+        const unsigned char* row = &hWnd->picture.rgba[static_cast<std::size_t>(height - 1 - y) * width * 4];
         for (int x = 0; x < width; ++x) {
             std::memcpy(rgb, row + x * 4, 3);
             rgb += 3;

@@ -9,6 +9,7 @@
 // whenever the server reports a change of layout.
 // Leaves out: the low bit (pressed since the last query), the mouse buttons and every
 // other virtual key, which read as up.
+#include "framework/Backend.h"
 #include "framework/System.h"
 #include "framework/wx/WxIdle.h"
 
@@ -193,7 +194,7 @@ bool ProgramIsActive()
 
 } // namespace
 
-SHORT GetAsyncKeyState(int vKey)
+SHORT AfxBackendGetAsyncKeyState(int vKey)
 {
     static Keyboard keyboard;
     return ProgramIsActive() && keyboard.Held(vKey) ? static_cast<SHORT>(0x8000) : 0;
