@@ -4,8 +4,57 @@
 #include <X11/keysym.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 namespace desktop {
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<std::string> FilesBelow(const std::string& dir)
+{
+    std::set<std::string> files;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file(error))
+            files.insert(std::filesystem::relative(it->path(), dir, error).generic_string());
+    }
+    return files;
+}
+
+TempDir::TempDir()
+{
+    char name[] = "/tmp/aquabox-test-XXXXXX";
+    m_path = mkdtemp(name) != nullptr ? name : "";
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    if (!m_path.empty())
+        std::filesystem::remove_all(m_path, ignored);
+}
+
+void ExpectSameDumps(const std::string& a, const std::string& b)
+{
+    const std::set<std::string> files = FilesBelow(a);
+    EXPECT_EQ(files.size(), 27u);
+    EXPECT_EQ(FilesBelow(b), files);
+    for (const std::string& name : files) {
+        const std::string left = ReadFile(a + "/" + name);
+        EXPECT_FALSE(left.empty()) << name;
+        EXPECT_TRUE(left == ReadFile(b + "/" + name)) << name << " differs";
+    }
+}
 
 const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
 

@@ -9,11 +9,33 @@
 #include "XSession.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace desktop {
+
+// Files read whole; the regular files below a folder, as paths relative to it.
+std::string ReadFile(const std::string& path);
+std::set<std::string> FilesBelow(const std::string& dir);
+
+// A folder of its own under /tmp, removed with everything in it with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// Two state dumps hold the same 27 members, byte for byte.
+void ExpectSameDumps(const std::string& a, const std::string& b);
 
 extern const char* const kAboutCaption;
 

@@ -5,10 +5,8 @@
 
 #include <X11/keysym.h>
 
-#include <dirent.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -18,46 +16,6 @@
 using namespace desktop;
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::set<std::string> FilesIn(const std::string& dir)
-{
-    std::set<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (const dirent* e = readdir(d)) {
-            if (e->d_name[0] != '.')
-                names.insert(e->d_name);
-        }
-        closedir(d);
-    }
-    return names;
-}
-
-class TempDir {
-public:
-    TempDir()
-    {
-        char name[] = "/tmp/aquabox-record-XXXXXX";
-        m_path = mkdtemp(name) != nullptr ? name : "";
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 // The recording's events by kind ("key Left down", "lbuttondown", "size 698 673", ...) and
 // the frame of its last line.
@@ -123,14 +81,7 @@ protected:
                         tmp / "offscreen"},
                        std::nullopt);
         ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
-        const std::set<std::string> files = FilesIn(tmp / "desktop");
-        EXPECT_EQ(files.size(), 27u);
-        EXPECT_EQ(FilesIn(tmp / "offscreen"), files);
-        for (const std::string& name : files) {
-            const std::string desktop = ReadFile(tmp / "desktop/" + name);
-            EXPECT_FALSE(desktop.empty()) << name;
-            EXPECT_TRUE(desktop == ReadFile(tmp / "offscreen/" + name)) << name << " differs";
-        }
+        ExpectSameDumps(tmp / "desktop", tmp / "offscreen");
     }
 
     const TempDir tmp;
@@ -302,11 +253,7 @@ TEST(PlayedSession, EndsInTheOffscreenReplaysState)
     Process replay(AQUABOX_OFFSCREEN,
                    {"--input", tmp / "session.txt", "--frames", "150", "--dump-state", tmp / "offscreen"}, std::nullopt);
     ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
-    const std::set<std::string> files = FilesIn(tmp / "desktop");
-    EXPECT_EQ(files.size(), 27u);
-    EXPECT_EQ(FilesIn(tmp / "offscreen"), files);
-    for (const std::string& name : files)
-        EXPECT_TRUE(ReadFile(tmp / "desktop/" + name) == ReadFile(tmp / "offscreen/" + name)) << name << " differs";
+    ExpectSameDumps(tmp / "desktop", tmp / "offscreen");
 }
 
 // After the last line of a file without an exit the user's input counts again, and the

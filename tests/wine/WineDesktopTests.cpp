@@ -414,18 +414,6 @@ unsigned long long LastFrame(const std::string& text)
     return last;
 }
 
-void ExpectSameDumps(const std::string& a, const std::string& b)
-{
-    const std::set<std::string> files = FilesBelow(a);
-    EXPECT_EQ(files.size(), 27u);
-    EXPECT_EQ(FilesBelow(b), files);
-    for (const std::string& name : files) {
-        const std::string left = ReadFile(a + "/" + name);
-        EXPECT_FALSE(left.empty()) << name;
-        EXPECT_TRUE(left == ReadFile(b + "/" + name)) << name << " differs";
-    }
-}
-
 // Keys held across frames and a drag, as the session tests play them.
 void PlaySomeInput(Display* d, Window frame, const Rect& v)
 {

@@ -1,9 +1,9 @@
 // What the tests of the Windows program under Wine share: where things are, the prefix's
-// environment, Windows paths for the program's arguments, files read whole.
+// environment, Windows paths for the program's arguments. Files, folders and dumps are
+// the desktop tests' (DesktopFixture.h).
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -25,23 +25,6 @@ int Shell(const std::string& command, const std::optional<std::string>& prefix =
 // Quotes a word for the shell.
 std::string Quote(const std::string& word);
 
-std::string ReadFile(const std::string& path);
 bool Exists(const std::string& path);
-// The regular files below dir, as paths relative to it.
-std::set<std::string> FilesBelow(const std::string& dir);
-
-// A folder of its own under /tmp, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& Path() const { return m_path; }
-    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 } // namespace wine
