@@ -221,6 +221,18 @@ void DesktopFixture::PointerToView(int x, int y)
     PointerTo(d, r.x + x, r.y + y);
 }
 
+void DesktopFixture::DragFromTheCentre()
+{
+    const Rect v = ViewRect();
+    PointerToView(v.width / 2, v.height / 2);
+    ButtonDown(d);
+    for (int step = 1; step <= 12; ++step) {
+        Pause(30ms);
+        PointerToView(v.width / 2 + step * 8, v.height / 2 - step * 4);
+    }
+    ButtonUp(d);
+}
+
 void DesktopFixture::OpenMenu(unsigned long mnemonic)
 {
     Focus(d, frame);

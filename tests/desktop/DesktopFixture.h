@@ -120,6 +120,8 @@ protected:
     bool StandsStill(std::chrono::milliseconds duration);
 
     void PointerToView(int x, int y);
+    // A left-button drag from the view's centre: twelve steps of (8, -4) pixels, 30 ms apart.
+    void DragFromTheCentre();
 
     // Opens a menu with Alt and its mnemonic, as a user does from the keyboard.
     void OpenMenu(unsigned long mnemonic);

@@ -238,14 +238,7 @@ TEST_F(DesktopTest, DragMovesTheBoxAndTheLiquidSloshesAfterwards)
 {
     Settle();
     const Picture before = Top();
-    const Rect v = RootRect(d, view);
-    PointerToView(v.width / 2, v.height / 2);
-    ButtonDown(d);
-    for (int step = 1; step <= 12; ++step) {
-        Pause(30ms);
-        PointerToView(v.width / 2 + step * 8, v.height / 2 - step * 4);
-    }
-    ButtonUp(d);
+    DragFromTheCentre();
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 6)) << "the liquid should slosh after the drag";
     Settle();
     EXPECT_GT(Top().DifferentShare(before), 0.01) << "the box should stay where it was dragged";

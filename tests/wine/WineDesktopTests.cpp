@@ -275,14 +275,7 @@ TEST_F(WineDesktop, DragMovesTheBox)
 {
     Settle();
     const Picture before = Top();
-    const Rect area = ViewRect();
-    PointerToView(area.width / 2, area.height / 2);
-    ButtonDown(d);
-    for (int step = 1; step <= 12; ++step) {
-        Pause(30ms);
-        PointerToView(area.width / 2 + step * 8, area.height / 2 - step * 4);
-    }
-    ButtonUp(d);
+    DragFromTheCentre();
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 6)) << "the liquid sloshes after the drag";
     Settle();
     EXPECT_GT(Top().DifferentShare(before), 0.01) << "the box stays where it was dragged";

@@ -4,6 +4,7 @@
 // gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
+#include "DesktopFixture.h"
 #include "WineSupport.h"
 #include "XSession.h"
 
