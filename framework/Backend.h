@@ -24,6 +24,8 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect);
 // at the frame as WM_COMMAND. A menu item shows the key of its command.
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
                                  const AfxAcceleratorResource* accelerators);
+// Shows or clears the check mark of the frame's menu item of this command.
+void AfxBackendCheckMenuItem(HWND hFrame, UINT nID, BOOL bChecked);
 void AfxBackendSetFullScreen(HWND hFrame, BOOL bFullScreen);
 BOOL AfxBackendIsFullScreen(HWND hFrame);
 // See AfxSaveWindowPicture.
@@ -47,8 +49,9 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);
 
 // The key state and the present behind the framework's key polls and presents (which
 // record and play them). A desktop backend reads keys as up unless one of the program's
-// windows is the active one, and keeps a copy of each presented picture, which a paint
-// shows again and AfxSaveWindowPicture saves. Bit 15 of the key state is set while the key
-// is held down; the present is FALSE when nothing was presented.
+// windows is the active one; a window exposed while no frame runs, and the picture that
+// AfxSaveWindowPicture saves, are drawn again with AfxRedrawWindow (Session.h). Bit 15 of
+// the key state is set while the key is held down; the present is FALSE when nothing was
+// presented.
 SHORT AfxBackendGetAsyncKeyState(int vKey);
 BOOL AfxBackendSwapBuffers(HDC hdc);

@@ -1,4 +1,5 @@
-// The frame cycle: pacing and the fixed order of the stages.
+// The frame cycle: pacing and the fixed order of the stages, and the last frame's picture
+// drawn again.
 #include "view/FluidView.h"
 
 #include "framework/Gdi.h"
@@ -32,6 +33,30 @@ void CFluidView::Tick()
     FindCrossings();
     ComputeNodeNormals();
     ComputeCrossingNormals();
+    DrawWallCaps();
+    DrawInteriorCells();
+    DrawContainer();
+
+    glFinish();
+    SwapBuffers(dc.GetSafeHdc());
+}
+
+void CFluidView::Redraw()
+{
+    if (m_hglrc == nullptr || !AfxIsWindowDrawable(m_hWnd))
+        return;
+    CClientDC dc(this);
+    // SetupRenderState places the light under the camera the last frame left; that frame
+    // placed it under the one before, which a held key may have turned. The light goes
+    // back to where the frame had it, in eye coordinates; the camera stays, as the next
+    // frame expects it.
+    GLfloat light[4];
+    glGetLightfv(GL_LIGHT0, GL_POSITION, light);
+    SetupRenderState();
+    glPushMatrix();
+    glLoadIdentity();
+    glLightfv(GL_LIGHT0, GL_POSITION, light);
+    glPopMatrix();
     DrawWallCaps();
     DrawInteriorCells();
     DrawContainer();
