@@ -56,6 +56,11 @@ void ExpectSameDumps(const std::string& a, const std::string& b)
     }
 }
 
+Environment UserLocale(const std::string& name, const std::string& locales)
+{
+    return {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}, {"LANG", name}, {"LOCPATH", locales}};
+}
+
 const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
 
 bool IsBlue(const std::uint8_t* p)

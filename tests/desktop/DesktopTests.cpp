@@ -10,6 +10,10 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
 #include <filesystem>
 #include <algorithm>
 #include <cstdlib>
@@ -468,6 +472,56 @@ TEST_F(DesktopTest, ThePictureStaysWhileFramesAreStopped)
     EXPECT_EQ(app->Stderr(), "");
 }
 
+// The open menu: the toolkit shows it in a window of its own, over the others and outside
+// the window manager's care; 0 when none is shown.
+Window OpenPopup(Display* d)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window popup = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes a{};
+            if (XGetWindowAttributes(d, children[i], &a) != 0 && a.override_redirect && a.map_state == IsViewable &&
+                a.width > 40 && a.height > 20)
+                popup = children[i];
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return popup;
+}
+
+// View > Pause shows its check mark while paused, and only then.
+TEST_F(DesktopTest, ThePauseItemIsCheckedWhilePaused)
+{
+    const auto viewMenu = [&] {
+        OpenMenu(XK_v);
+        Window popup = 0;
+        EXPECT_TRUE(WaitFor([&] { return (popup = OpenPopup(d)) != 0; })) << "no menu";
+        Pause(300ms);
+        const Picture shown = Capture(d, RootRect(d, popup));
+        Tap(d, XK_Escape);
+        EXPECT_TRUE(WaitFor([&] { return OpenPopup(d) == 0; }));
+        return shown;
+    };
+    const auto pause = [&] {
+        Focus(d, frame);
+        Tap(d, XK_space);
+        Pause(200ms);
+    };
+    const Picture running = viewMenu();
+    pause();
+    const Picture paused = viewMenu();
+    EXPECT_TRUE(StandsStill(500ms)) << "paused";
+    EXPECT_GT(paused.DifferentShare(running), 0.0) << "no check mark while paused";
+    pause();
+    EXPECT_EQ(viewMenu(), running) << "the check mark stays after the pause";
+    EXPECT_EQ(app->Stderr(), "");
+}
+
 // F11 fills the screen with the frame, without its title or borders; Esc gives the frame
 // its old place and size back. The picture follows.
 TEST_F(DesktopTest, F11FillsTheScreenAndEscLeavesIt)
@@ -564,9 +618,10 @@ Window OwnedWindow(Display* d, Window owner)
     return found;
 }
 
-// Ctrl+S proposes the name in the user's pictures folder; Enter saves the picture the view
-// showed, as it showed it. Where the file cannot be written, a message box says so and the
-// program runs on.
+// Ctrl+S opens the save dialog, named after its menu item, over the main window within the
+// screen, proposing the name in the user's pictures folder; Enter saves the picture the view
+// showed, as it showed it. Where the file cannot be written, a message box says so with the
+// system's reason, in the user's language, and the program runs on.
 TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
 {
     const XServer server;
@@ -583,6 +638,17 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         TapWith(d, XK_Control_L, XK_s);
         const Window dialog = OwnedWindow(d, frame);
         ASSERT_NE(dialog, 0u) << "no file dialog";
+        EXPECT_EQ(WindowName(d, dialog), "画像の保存");
+        const Rect screen = RootRect(d, DefaultRootWindow(d));
+        const Rect main = RootRect(d, ManagerFrame(d, frame));
+        Rect placed;
+        EXPECT_TRUE(WaitFor([&] {
+            placed = RootRect(d, ManagerFrame(d, dialog));
+            const Rect centre = Centre(placed);
+            return placed.x >= screen.x && placed.y >= screen.y && placed.x + placed.width <= screen.width &&
+                   placed.y + placed.height <= screen.height && centre.x >= main.x &&
+                   centre.x < main.x + main.width && centre.y >= main.y && centre.y < main.y + main.height;
+        }, 5s)) << "the dialog at " << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
         Pause(500ms);
         Tap(d, XK_Return);
         const std::string saved = home.Path() + "/Bilder/Aquabox.png";
@@ -596,9 +662,12 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         EXPECT_EQ(app->Stderr(), "");
     }
     {
-        // A folder where no file can be made.
+        // A folder where no file can be made, for a Japanese user.
         const TestHome home("/proc");
-        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, home.Env()));
+        Environment env = home.Env();
+        for (const auto& setting : UserLocale("ja_JP.UTF-8", AQUABOX_TEST_LOCALES))
+            env.push_back(setting);
+        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, env));
         Focus(d, frame);
         TapWith(d, XK_Control_L, XK_s);
         ASSERT_NE(OwnedWindow(d, frame), 0u) << "no file dialog";
@@ -615,6 +684,12 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         Tap(d, XK_Return);
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; }));
         EXPECT_FALSE(app->Exited());
+        setenv("LOCPATH", AQUABOX_TEST_LOCALES, 1);
+        const locale_t japanese = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", nullptr);
+        ASSERT_NE(japanese, nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
+        const std::string reason = strerror_l(ENOENT, japanese);
+        freelocale(japanese);
+        EXPECT_EQ(app->Stderr(), "aquabox: 画像を保存できませんでした: /proc/Aquabox.png: " + reason + "\n");
         const HeldKey s(d, XK_s);
         EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
     }
