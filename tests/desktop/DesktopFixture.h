@@ -129,6 +129,8 @@ protected:
 
     // Opens a menu with Alt and its mnemonic, as a user does from the keyboard.
     void OpenMenu(unsigned long mnemonic);
+    // The View menu as it shows, opened from the keyboard and closed again with Esc.
+    Picture ViewMenu();
     // Opens the about box from the Help menu and waits for it.
     void OpenAbout();
     // The open about box, or 0.

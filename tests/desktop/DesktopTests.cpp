@@ -472,53 +472,21 @@ TEST_F(DesktopTest, ThePictureStaysWhileFramesAreStopped)
     EXPECT_EQ(app->Stderr(), "");
 }
 
-// The open menu: the toolkit shows it in a window of its own, over the others and outside
-// the window manager's care; 0 when none is shown.
-Window OpenPopup(Display* d)
-{
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window popup = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes a{};
-            if (XGetWindowAttributes(d, children[i], &a) != 0 && a.override_redirect && a.map_state == IsViewable &&
-                a.width > 40 && a.height > 20)
-                popup = children[i];
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
-    return popup;
-}
-
 // View > Pause shows its check mark while paused, and only then.
 TEST_F(DesktopTest, ThePauseItemIsCheckedWhilePaused)
 {
-    const auto viewMenu = [&] {
-        OpenMenu(XK_v);
-        Window popup = 0;
-        EXPECT_TRUE(WaitFor([&] { return (popup = OpenPopup(d)) != 0; })) << "no menu";
-        Pause(300ms);
-        const Picture shown = Capture(d, RootRect(d, popup));
-        Tap(d, XK_Escape);
-        EXPECT_TRUE(WaitFor([&] { return OpenPopup(d) == 0; }));
-        return shown;
-    };
     const auto pause = [&] {
         Focus(d, frame);
         Tap(d, XK_space);
         Pause(200ms);
     };
-    const Picture running = viewMenu();
+    const Picture running = ViewMenu();
     pause();
-    const Picture paused = viewMenu();
+    const Picture paused = ViewMenu();
     EXPECT_TRUE(StandsStill(500ms)) << "paused";
     EXPECT_GT(paused.DifferentShare(running), 0.0) << "no check mark while paused";
     pause();
-    EXPECT_EQ(viewMenu(), running) << "the check mark stays after the pause";
+    EXPECT_EQ(ViewMenu(), running) << "the check mark stays after the pause";
     EXPECT_EQ(app->Stderr(), "");
 }
 

@@ -8,9 +8,10 @@ foreach(locale IN LISTS LOCALES)
   endif()
   string(REGEX MATCH "^[^.]+" name "${locale}")
   string(REGEX REPLACE "^[^.]+\\." "" charset "${locale}")
+  # localedef returns 1 for warnings about a definition's own oddities alone.
   execute_process(COMMAND ${LOCALEDEF} -i ${name} -f ${charset} ${DIR}/${locale}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT status EQUAL 0)
+    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT EXISTS ${DIR}/${locale}/LC_CTYPE)
     file(REMOVE_RECURSE ${DIR}/${locale})
     message(FATAL_ERROR "localedef could not make ${locale} (Debian's locales package has the definitions): ${output}")
   endif()
