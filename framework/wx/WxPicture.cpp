@@ -148,6 +148,10 @@ private:
         wxSize extra = frame->GetSize() - frame->GetClientSize();
         if (wxMenuBar* bar = frame->GetMenuBar(); bar != nullptr && bar->IsShown())
             extra.y -= bar->GetSize().y;
+        // At a scale above 1 the toolkit counts each side of the manager's frame, whole
+        // device pixels, in its units rounded down: a unit more a side keeps it all in.
+        if (frame->GetContentScaleFactor() > 1.0)
+            extra += wxSize(2, 2);
         return wxSize(std::max(extra.x, 0), std::max(extra.y, 0));
     }
 };
