@@ -652,11 +652,12 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         Tap(d, XK_Return);
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; }));
         EXPECT_FALSE(app->Exited());
+        // The system's reason as a Japanese user reads it.
         setenv("LOCPATH", AQUABOX_TEST_LOCALES, 1);
-        const locale_t japanese = newlocale(LC_ALL_MASK, "ja_JP.UTF-8", nullptr);
-        ASSERT_NE(japanese, nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
-        const std::string reason = strerror_l(ENOENT, japanese);
-        freelocale(japanese);
+        ASSERT_NE(std::setlocale(LC_CTYPE, "ja_JP.UTF-8"), nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
+        std::setlocale(LC_MESSAGES, "ja_JP.UTF-8");
+        const std::string reason = std::strerror(ENOENT);
+        std::setlocale(LC_ALL, "C");
         EXPECT_EQ(app->Stderr(), "aquabox: 画像を保存できませんでした: /proc/Aquabox.png: " + reason + "\n");
         const HeldKey s(d, XK_s);
         EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
