@@ -20,10 +20,11 @@ public:
 
     // Draws the scene as the last frame left it and presents it, for a window that must
     // show or save its picture while no frame runs: no key poll, no step, no draw from the
-    // random source, no member written, so the scene and every later frame stay as they
+    // random source, no member changed, so the scene and every later frame stay as they
     // would be without it. The light stands where the last frame put it, so the picture is
-    // that frame's, pixel for pixel, at the same size. Nothing before the first frame; after
-    // a reset, until the next frame seeds the scene, the cleared scene: a black picture.
+    // that frame's, pixel for pixel, at the same size; only GL calls the frames make. Nothing
+    // before the first frame; after a reset, until the next frame seeds the scene, the
+    // cleared scene: a black picture.
     void Redraw();
 
     // The scene as at the program's start, the random source included; the window, its

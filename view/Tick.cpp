@@ -9,6 +9,22 @@
 
 DWORD CFluidView::s_lastFrameTime = 0;
 
+namespace {
+
+// SetupRenderState places the light under the modelview matrix the frame before left, so a
+// frame's light stands under the camera of the frame before it: the one a drawing again
+// needs. Not set: the identity of a context made in that frame.
+struct Camera {
+    bool set;
+    float azimuth;
+    float polar;
+    float distance;
+};
+Camera s_lightCamera{};
+Camera s_frameCamera{};
+
+} // namespace
+
 void CFluidView::Tick()
 {
     const DWORD now = GetTickCount();
@@ -23,11 +39,14 @@ void CFluidView::Tick()
     StepParticles();
 
     CClientDC dc(this);
+    const bool newContext = m_glInitPending != 0;
     if (m_glInitPending) {
         InitGL();
         m_glInitPending = 0;
         SeedParticles();
     }
+    s_lightCamera = newContext ? Camera{} : s_frameCamera;
+    s_frameCamera = {true, m_azimuth, m_polar, m_distance};
     SetupRenderState();
     BuildDensityField();
     FindCrossings();
@@ -46,17 +65,24 @@ void CFluidView::Redraw()
     if (m_hglrc == nullptr || !AfxIsWindowDrawable(m_hWnd))
         return;
     CClientDC dc(this);
-    // SetupRenderState places the light under the camera the last frame left; that frame
-    // placed it under the one before, which a held key may have turned. The light goes
-    // back to where the frame had it, in eye coordinates; the camera stays, as the next
-    // frame expects it.
-    GLfloat light[4];
-    glGetLightfv(GL_LIGHT0, GL_POSITION, light);
+    // The matrix the last frame placed its light under comes back first: from a setup
+    // under that frame's earlier camera, whose values the camera members hold meanwhile
+    // and give back bit for bit, or as the identity. The setup that follows places the
+    // light there and sets the last frame's camera again, as the next frame expects it.
+    if (s_lightCamera.set) {
+        const Camera own = {true, m_azimuth, m_polar, m_distance};
+        m_azimuth = s_lightCamera.azimuth;
+        m_polar = s_lightCamera.polar;
+        m_distance = s_lightCamera.distance;
+        SetupRenderState();
+        m_azimuth = own.azimuth;
+        m_polar = own.polar;
+        m_distance = own.distance;
+    } else {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
     SetupRenderState();
-    glPushMatrix();
-    glLoadIdentity();
-    glLightfv(GL_LIGHT0, GL_POSITION, light);
-    glPopMatrix();
     DrawWallCaps();
     DrawInteriorCells();
     DrawContainer();

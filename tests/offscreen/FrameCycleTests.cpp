@@ -309,28 +309,36 @@ TEST_F(FrameCycleTest, ThePauseCommandStopsTheFramesAndChecksItsMenuItem)
     EXPECT_TRUE(offscreen::RunFrame());
 }
 
-// A window drawn again shows its last frame's picture, bit for bit, presents no frame and
-// leaves the scene and all that follows as they were: here while the camera turns, so that
-// the light of that frame stands under the camera of the frame before. The same frames from
-// a reset without the redraw end in the same state.
+// Drawn again, the view shows the last frame's picture bit for bit, presents no frame and
+// changes nothing of the scene.
+void ExpectTheLastFrameDrawnAgain()
+{
+    const std::vector<std::uint8_t> shown = PresentedPixels();
+    const StateFiles before = Dump();
+    const auto frames = offscreen::FramesPresented();
+    EXPECT_TRUE(AfxRedrawWindow(&View()));
+    EXPECT_EQ(offscreen::FramesPresented(), frames);
+    EXPECT_TRUE(PresentedPixels() == shown) << "another picture";
+    EXPECT_TRUE(Dump() == before) << "the scene changed";
+}
+
+// After the first frame, whose light stands under a new context's identity, and while the
+// camera turns, so that a frame's light stands under the camera of the frame before. The
+// same frames from a reset without the redraws end in the same state.
 TEST_F(FrameCycleTest, DrawnAgainTheWindowShowsItsLastPictureAndChangesNothing)
 {
     const auto run = [](bool redraw) {
         offscreen::SendCommand(ID_FILE_RESET);
+        EXPECT_TRUE(offscreen::RunFrame());
+        if (redraw)
+            ExpectTheLastFrameDrawnAgain();
         for (int frame = 0; frame < 20; ++frame)
             EXPECT_TRUE(offscreen::RunFrame());
         offscreen::SetKeyDown(VK_LEFT, true);
         for (int frame = 0; frame < 3; ++frame)
             EXPECT_TRUE(offscreen::RunFrame());
-        if (redraw) {
-            const std::vector<std::uint8_t> shown = PresentedPixels();
-            const StateFiles before = Dump();
-            const auto frames = offscreen::FramesPresented();
-            EXPECT_TRUE(AfxRedrawWindow(&View()));
-            EXPECT_EQ(offscreen::FramesPresented(), frames);
-            EXPECT_TRUE(PresentedPixels() == shown) << "another picture";
-            EXPECT_TRUE(Dump() == before) << "the scene changed";
-        }
+        if (redraw)
+            ExpectTheLastFrameDrawnAgain();
         for (int frame = 0; frame < 30; ++frame)
             EXPECT_TRUE(offscreen::RunFrame());
         offscreen::SetKeyDown(VK_LEFT, false);
@@ -338,7 +346,7 @@ TEST_F(FrameCycleTest, DrawnAgainTheWindowShowsItsLastPictureAndChangesNothing)
     };
     const StateFiles drawnAgain = run(true);
     EXPECT_EQ(drawnAgain.size(), 27u);
-    EXPECT_TRUE(drawnAgain == run(false)) << "the frames after the redraw went otherwise";
+    EXPECT_TRUE(drawnAgain == run(false)) << "the frames after the redraws went otherwise";
 }
 
 TEST_F(FrameCycleTest, TheAboutCommandRunsTheAboutBoxModally)

@@ -17,8 +17,6 @@ struct State {
     std::array<float, 3> normal = {0.0f, 0.0f, 1.0f};
     std::array<GLenum, 2> blend = {GL_ONE, GL_ZERO};
     GLenum matrixMode = GL_MODELVIEW;
-    // The values last given to glLightfv, by light and parameter name, as given.
-    std::map<std::pair<GLenum, GLenum>, std::array<GLfloat, 4>> lights;
     bool insideBegin = false;
     int errors = 0;
 };
@@ -220,19 +218,6 @@ void glLightfv(GLenum light, GLenum pname, const GLfloat* params)
 {
     StateCall();
     Record("glLightfv", {double(light), double(pname)}, params, glrec::ParamValues(pname));
-    std::array<GLfloat, 4>& values = S().lights[{light, pname}];
-    for (int i = 0; i < glrec::ParamValues(pname); ++i)
-        values[static_cast<std::size_t>(i)] = params[i];
-}
-
-// Answers with the values last given, untransformed: the recorder keeps no matrices.
-void glGetLightfv(GLenum light, GLenum pname, GLfloat* params)
-{
-    StateCall();
-    Record("glGetLightfv", {double(light), double(pname)});
-    const std::array<GLfloat, 4>& values = S().lights[{light, pname}];
-    for (int i = 0; i < glrec::ParamValues(pname); ++i)
-        params[i] = values[static_cast<std::size_t>(i)];
 }
 
 void glLightf(GLenum light, GLenum pname, GLfloat param)
@@ -304,18 +289,6 @@ void glLoadIdentity(void)
 {
     StateCall();
     Record("glLoadIdentity", {});
-}
-
-void glPushMatrix(void)
-{
-    StateCall();
-    Record("glPushMatrix", {});
-}
-
-void glPopMatrix(void)
-{
-    StateCall();
-    Record("glPopMatrix", {});
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)
