@@ -20,9 +20,11 @@ using UINT = unsigned int;
 using LONG = std::int32_t;
 using SHORT = std::int16_t;
 using INT_PTR = std::intptr_t;
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
+// 64 bits wide on every processor, as on 64-bit Windows: a message parameter carries a pair
+// of 32-bit values (AfxPackPair), also where pointers are 32 bits (WebAssembly).
+using WPARAM = std::uint64_t;
+using LPARAM = std::int64_t;
+using LRESULT = std::int64_t;
 using LPCTSTR = const char*;
 
 constexpr BOOL TRUE = 1;
