@@ -24,6 +24,8 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect);
 // at the frame as WM_COMMAND. A menu item shows the key of its command.
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
                                  const AfxAcceleratorResource* accelerators);
+// Shows or clears the check mark of the frame's menu item of this command.
+void AfxBackendCheckMenuItem(HWND hFrame, UINT nID, BOOL bChecked);
 void AfxBackendSetFullScreen(HWND hFrame, BOOL bFullScreen);
 BOOL AfxBackendIsFullScreen(HWND hFrame);
 // See AfxSaveWindowPicture.
