@@ -571,10 +571,14 @@ var Page = (function () {
       window.addEventListener('resize', () => onResize(measureArea()));
       return;
     }
+    // The device pixels of the box where the browser gives them, exactly as it snaps them;
+    // an emulated scale (a test's) leaves them in CSS pixels, which rounding then corrects.
     const observer = new ResizeObserver((entries) => {
       const entry = entries[entries.length - 1];
       const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-      onResize(box ? [box.inlineSize, box.blockSize] : measureArea());
+      const measured = measureArea();
+      const exact = box && Math.abs(box.inlineSize - measured[0]) <= 1 && Math.abs(box.blockSize - measured[1]) <= 1;
+      onResize(exact ? [box.inlineSize, box.blockSize] : measured);
     });
     try {
       observer.observe(view, {box: 'device-pixel-content-box'});
