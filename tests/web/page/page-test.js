@@ -440,8 +440,8 @@ async function focusKeys(t) {
   await page.keyboard.up('ArrowLeft');
   const still = floats((await t.dump(page))['m_azimuth.bin'])[0];
   check(still === left, `the key held when the focus went on turning the camera (${left} then ${still})`);
-  for (const key of ['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', 'Space']) await page.keyboard.press(key);
-  await page.keyboard.press('Space'); // the pause goes again
+  for (const key of ['ArrowUp', 'ArrowDown', 'PageUp', 'PageDown', ' ']) await page.keyboard.press(key);
+  await page.keyboard.press(' '); // the pause goes again
   const defaults = await page.evaluate(() => window.defaults.filter(([k]) => k !== 'ArrowLeft'));
   check(defaults.length === 6 && defaults.every(([, prevented]) => prevented), `scroll keys: ${JSON.stringify(defaults)}`);
   await other.close();
@@ -520,7 +520,7 @@ async function pauseResetSave(t) {
     window.notReloaded = true;
   });
   await t.holdKey(page, 'ArrowLeft', 200);
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   check(await t.standsStill(page), 'frames ran while paused');
   const titles = await page.$$('#menubar .title');
   await titles[1].click();
@@ -540,7 +540,7 @@ async function pauseResetSave(t) {
   for (let i = 3; i < png.rgba.length; i += 4) opaque = opaque && png.rgba[i] === 255;
   check(opaque, 'aquabox.png is not opaque');
   check(result.drawn > png.width * png.height / 20, 'the picture is nearly black');
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   await t.frames(page, 2);
   check(!(await t.openItems(page)).length, 'a popup is open');
   await titles[1].click();
@@ -568,7 +568,7 @@ async function record(t) {
   await t.holdKey(page, 'ArrowUp', 200);
   await t.drag(page, await t.canvasBox(page), {x: -30, y: 25});
   await t.holdKey(page, 's', 150);
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   const titles = await page.$$('#menubar .title');
   await titles[2].click();
   check((await t.openItems(page))[0][2] === true, 'Record Session is not checked while recording');
@@ -627,7 +627,7 @@ async function copyLink(t) {
   await second.setViewport({width: 720, height: 744});
   await second.goto(copied);
   await second.waitForFunction((f) => window.aquabox && window.aquabox.frame >= f, {}, lastFrame(script) + 3);
-  await second.keyboard.press('Space');
+  await second.keyboard.press(' ');
   const frames = await second.evaluate(() => window.aquabox.frame);
   const size = await t.canvasSize(second);
   // Once the text is over, the page goes on live at its own size.
@@ -722,7 +722,7 @@ async function contextLost(t) {
   check(await t.standsStill(page), 'frames ran with the context lost');
   await page.evaluate(() => window.lose.restoreContext());
   await t.frames(page, 5);
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   const frames = await page.evaluate(() => window.aquabox.frame);
   const size = await t.canvasSize(page);
   sameDumps(await t.dump(page), await t.offscreenDump('', frames, size));
@@ -736,7 +736,7 @@ async function liquid(t) {
   await t.start();
   const page = await t.open('', {width: 700, height: 724});
   await t.frames(page, 40);
-  await page.keyboard.press('Space');
+  await page.keyboard.press(' ');
   const frames = await page.evaluate(() => window.aquabox.frame);
   const size = await t.canvasSize(page);
   const web = await t.picture(page);
@@ -788,7 +788,9 @@ async function load(t) {
     requestAnimationFrame(watch);
   });
   const loaded = [];
-  page.on('requestfinished', (r) => loaded.push(new URL(r.url()).pathname));
+  page.on('requestfinished', (r) => {
+    if (r.url().startsWith('http')) loaded.push(new URL(r.url()).pathname);
+  });
   await page.goto(t.server.url + 'index.html');
   await page.waitForFunction(() => window.firstFrame !== undefined, {timeout: 20000});
   const first = await page.evaluate(() => window.firstFrame);
