@@ -26,6 +26,7 @@ var LibraryAquaboxWebGL = {
     applied: {},
     blockViews: null,
     uploadViews: null,
+    pixel: null,
 
     // The attribute locations, the state block's layout (Internal.h) and its uniforms.
     POSITION: 0,
@@ -377,7 +378,13 @@ var LibraryAquaboxWebGL = {
 
   aqgl_finish__deps: ['$AQGL'],
   aqgl_finish: function() {
-    if (AQGL.gl && !AQGL.lost) AQGL.gl.finish();
+    // gl.finish alone may return before a browser's GPU process has drawn; reading a
+    // pixel cannot.
+    var gl = AQGL.gl;
+    if (!gl || AQGL.lost) return;
+    gl.finish();
+    if (!AQGL.pixel) AQGL.pixel = new Uint8Array(4);
+    gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, AQGL.pixel);
   },
 
   aqgl_now: function() {

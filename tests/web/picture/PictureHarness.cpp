@@ -10,6 +10,8 @@
 //   harness_run(frame)                   runs the frames up to that one; the frames run
 //   harness_read()                       the picture presented last, read back from WebGL:
 //                                        harness_width() x harness_height() RGBA, bottom up
+//   harness_context(out)                 whether the context is lost, and how often the
+//                                        lost and restored callbacks came
 #include "PictureHarness.h"
 
 #include "framework/Script.h"
@@ -33,6 +35,18 @@ std::string g_message;
 std::vector<unsigned char> g_picture;
 int g_width = 0;
 int g_height = 0;
+int g_lostCalls = 0;
+int g_restoredCalls = 0;
+
+void OnLost()
+{
+    ++g_lostCalls;
+}
+
+void OnRestored()
+{
+    ++g_restoredCalls;
+}
 
 } // namespace
 
@@ -52,6 +66,7 @@ EMSCRIPTEN_KEEPALIVE int harness_start(const char* script, int webglVersion)
     }
     if (!ParseScript(script, g_events, g_message))
         return 1;
+    webgl::SetContextCallbacks(OnLost, OnRestored);
     if (!offscreen::Start(kScriptViewWidth, kScriptViewHeight)) {
         g_message = "the program did not start";
         return 1;
@@ -106,6 +121,13 @@ EMSCRIPTEN_KEEPALIVE int harness_height()
 EMSCRIPTEN_KEEPALIVE int harness_webgl_version()
 {
     return webgl::ContextVersion();
+}
+
+EMSCRIPTEN_KEEPALIVE void harness_context(int* out)
+{
+    out[0] = webgl::IsContextLost() ? 1 : 0;
+    out[1] = g_lostCalls;
+    out[2] = g_restoredCalls;
 }
 
 // Waits until the browser has drawn every frame run so far.

@@ -3,7 +3,7 @@
 //
 //   node picture-test.js --browser chromium|firefox --harness DIR --offscreen BIN
 //                        --script FILE --frames N[,N...] [--webgl 0|1|2] [--out DIR]
-//                        [--goal PERCENT]
+//                        [--goal PERCENT] [--lose-at FRAME]
 //
 // The harness (DIR/harness.html, built by build-web) runs the program's frame cycle on the
 // script in the browser and draws through the WebGL layer; at each frame named, its
@@ -11,7 +11,8 @@
 // per frame, the share of pixels that differ by more than 4 levels in some channel and the
 // largest difference, and writes into --out the browser's picture, the reference and a
 // difference picture (differing pixels red). Exit status 1 when a share is above the goal
-// (default 1 %) or anything fails.
+// (default 1 %) or anything fails. --lose-at: after that frame the context is lost (one
+// frame runs without it) and restored; the frames after it must come out as before.
 'use strict';
 
 const fs = require('fs');
@@ -41,8 +42,30 @@ function parseArgs(argv) {
   opts.frames.sort((a, b) => a - b);
   opts.webgl = Number(opts.webgl);
   opts.goal = Number(opts.goal);
+  opts.loseAt = opts['lose-at'] === undefined ? 0 : Number(opts['lose-at']);
+  if (opts.loseAt && !(opts.loseAt + 1 < opts.frames[0])) throw new Error('--lose-at must come before the frames compared, with one frame between');
   opts.out = opts.out || fs.mkdtempSync(path.join(os.tmpdir(), 'aquabox-picture-'));
   return opts;
+}
+
+// Runs to the frame, loses the context, runs one frame without it and restores it; the
+// page's callbacks must have come once each.
+async function loseAndRestore(page, frame) {
+  await page.evaluate(async (f) => (await window.harness).run(f), frame);
+  await page.evaluate(async () => (await window.harness).lose());
+  const lost = await page.evaluate(async (f) => {
+    const h = await window.harness;
+    h.run(f);
+    return h.context();
+  }, frame + 1);
+  await page.evaluate(async () => (await window.harness).restore());
+  const restored = await page.evaluate(async () => (await window.harness).context());
+  const expected = {lost: true, lostCalls: 1, restoredCalls: 0};
+  if (JSON.stringify(lost) !== JSON.stringify(expected)) throw new Error(`while lost the context was ${JSON.stringify(lost)}`);
+  if (restored.lost || restored.lostCalls !== 1 || restored.restoredCalls !== 1) {
+    throw new Error(`once restored the context was ${JSON.stringify(restored)}`);
+  }
+  console.log(`context lost after frame ${frame}, frame ${frame + 1} ran without it, restored`);
 }
 
 async function main() {
@@ -64,6 +87,7 @@ async function main() {
     page.on('pageerror', (e) => errors.push(String(e.message || e)));
     await page.goto(server.url + 'harness.html');
     await page.evaluate(async (text, v) => { (await window.harness).start(text, v); }, script, opts.webgl);
+    if (opts.loseAt) await loseAndRestore(page, opts.loseAt);
     const pictures = await references;
     for (let k = 0; k < opts.frames.length; k++) {
       const frame = opts.frames[k];
