@@ -968,8 +968,9 @@ var Page = (function () {
     },
     canvas: (width, height) => {
       const canvas = $('canvas');
-      if (canvas.width !== width) canvas.width = width;
-      if (canvas.height !== height) canvas.height = height;
+      if (canvas.width === width && canvas.height === height) return;
+      canvas.width = width;
+      canvas.height = height;
       placeCanvas();
     },
     focus: () => $('canvas').focus(),

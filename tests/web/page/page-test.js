@@ -583,9 +583,11 @@ async function record(t) {
   sameDumps(dump, await t.offscreenDump(session, frames));
 }
 
-// A session played through the file chooser, ?play= or a link gives the offscreen runner's
-// scene; the about box of a played `command about` waits for its OK.
+// A session played through the file chooser, dropped on the page, by ?play= or a link
+// gives the offscreen runner's scene; the about box of a played `command about` waits for
+// its OK.
 async function play(t, how) {
+  if (how === 'drop' && !t.chromium) throw new Skip('files are dropped through Chromium\'s DevTools protocol');
   await t.start();
   const script = readSession('played.txt');
   let page;
@@ -593,6 +595,14 @@ async function play(t, how) {
     page = await t.open('?play=sessions/played.txt', {waitFrames: 0});
   } else if (how === 'link') {
     page = await t.open(link(script), {waitFrames: 0});
+  } else if (how === 'drop') {
+    page = await t.open();
+    const client = await page.createCDPSession();
+    const data = {items: [], files: [path.join(SESSIONS, 'played.txt')], dragOperationsMask: 1};
+    const centre = await t.canvasBox(page);
+    for (const type of ['dragEnter', 'dragOver', 'drop']) {
+      await client.send('Input.dispatchDragEvent', {type, x: centre.x, y: centre.y, data});
+    }
   } else {
     page = await t.open();
     const [chooser] = await Promise.all([page.waitForFileChooser(), t.choose(page, 'Session', 'Play Session...')]);
@@ -692,13 +702,20 @@ async function noWebgl(t, lang) {
   await t.shot(page, 'no-webgl');
 }
 
-// File > Exit: the page says the program has ended and starts it again on request.
+// File > Exit: the page says the program has ended and starts it again on request. A
+// recording that ran ends with the program and is downloaded: replayed to its exit, it
+// gives the scene the page dumped at the exit.
 async function exitAgain(t, lang) {
   const texts = MENUS[lang];
   await t.start({lang});
   const page = await t.open();
+  await t.choose(page, texts.titles[2], texts.items[texts.titles[2]][0][0]);
+  await t.holdKey(page, 'ArrowDown', 150);
   await t.choose(page, texts.titles[0], texts.items[texts.titles[0]][3][0]);
   await page.waitForFunction(() => window.aquabox.ended);
+  const session = (await t.download('session.txt')).toString();
+  check(/^\d+ command exit$/m.test(session), 'the recording does not end with the exit');
+  sameDumps(await t.dump(page), await t.offscreenDump(session, lastFrame(session)));
   check(await t.standsStill(page), 'frames ran after the exit');
   check(await page.$eval('#ended p', (p) => p.textContent) === texts.ended, 'the page does not say the program has ended');
   await t.shot(page, 'ended');
@@ -755,7 +772,10 @@ async function liquid(t) {
 // frames the browser offered meanwhile.
 async function frameRate(t) {
   await t.start();
-  const page = await t.open('', {width: 700, height: 700 + 24});
+  const page = await t.open('', {width: 700, height: 700});
+  const bar = await page.$eval('#menubar', (m) => m.getBoundingClientRect().height);
+  await page.setViewport({width: 700, height: 700 + Math.round(bar)});
+  await t.frames(page, 3);
   const size = await t.canvasSize(page);
   await page.evaluate(() => {
     window.animationFrames = 0;
@@ -821,6 +841,7 @@ const CASES = {
   'play-chooser': (t) => play(t, 'chooser'),
   'play-query': (t) => play(t, 'query'),
   'play-link': (t) => play(t, 'link'),
+  'play-drop': (t) => play(t, 'drop'),
   'copy-link': copyLink,
   'bad-file': badFile,
   'no-webgl-en': (t) => noWebgl(t, 'en-US'),
