@@ -828,9 +828,16 @@ var Page = (function () {
     $('view').hidden = true;
   }
 
+  // The page once the program has ended: what says so, and the button that starts it
+  // again; a failure with the warning sign and no button.
   function showEnd(text, again) {
     const panel = $('ended');
     panel.replaceChildren();
+    if (!again) {
+      const sign = document.createElement('div');
+      sign.className = 'warning';
+      panel.appendChild(sign);
+    }
     const message = document.createElement('p');
     message.textContent = text;
     panel.appendChild(message);
