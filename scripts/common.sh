@@ -10,7 +10,7 @@ AQUABOX_PACKAGES=(
   libgl-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
   libwxgtk3.2-dev fonts-ipafont-gothic
   libcli11-dev libpng-dev
-  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libwebp-dev
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth libx11-dev libxtst-dev
   desktop-file-utils dpkg-dev file gettext
