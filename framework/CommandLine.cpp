@@ -47,6 +47,13 @@ const char kUsage[] =
     "  -h, --help             show this help\n"
     "  -V, --version          show the version\n"
     "\n"
+    "Exit status: 0 when the window is closed or the program exits (its menu, its\n"
+    "keys or a played session); 1 without a display, when the display is lost, when\n"
+    "OpenGL cannot be initialised, or when the recording or the dump fails; 2 for a\n"
+    "wrong argument, a --record file that cannot be written, a --play file that\n"
+    "cannot be read or parsed, or a --dump-state folder that cannot be made, before\n"
+    "a window opens.\n"
+    "\n"
     "Beside it: aquabox-offscreen runs the same program without a display: pictures,\n"
     "videos, state dumps and replays of recorded sessions (aquabox-offscreen --help).\n";
 
