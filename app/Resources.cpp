@@ -131,7 +131,7 @@ const AfxVersionString kVersionStrings[] = {
     {"FileDescription", "Aquabox MFC ｱﾌﾟﾘｹｰｼｮﾝ"},
     {"FileVersion", "1, 0, 0, 1"},
     {"InternalName", "Aquabox"},
-    {"LegalCopyright", "Copyright (C) 2026"},
+    {"LegalCopyright", "Copyright (C) 2026 Aquabox developers"},
     {"LegalTrademarks", ""},
     {"OriginalFilename", "Aquabox.EXE"},
     {"ProductName", "Aquabox ｱﾌﾟﾘｹｰｼｮﾝ"},
