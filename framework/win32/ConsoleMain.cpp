@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -114,7 +115,8 @@ int Fail(const std::wstring& what, DWORD error)
                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr) != 0) {
         std::wstring text = reason;
         LocalFree(reason);
-        while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.'))
+        // The system's text ends with a full stop and a line break, which the line leaves out.
+        while (!text.empty() && std::wcschr(L"\r\n .\u3002", text.back()) != nullptr)
             text.pop_back();
         line += L": " + text;
     } else {
