@@ -53,7 +53,7 @@ const AfxAcceleratorResource kAccelerators[] = {
 const AfxDialogControl kAboutControls[] = {
     {AfxControlKind::StaticIcon, -1, nullptr, IDR_MAINFRAME, 11, 17, 20, 20, SS_ICON},
     {AfxControlKind::StaticText, -1, "Aquabox Version 1.0", 0, 40, 10, 119, 8, SS_LEFT | SS_NOPREFIX | WS_GROUP},
-    {AfxControlKind::StaticText, -1, "Copyright (C) 2026", 0, 40, 25, 119, 8, SS_LEFT | WS_GROUP},
+    {AfxControlKind::StaticText, -1, "Copyright (C) 2026 Aquabox developers", 0, 40, 25, 188, 8, SS_LEFT | WS_GROUP},
     {AfxControlKind::PushButton, IDOK, "OK", 0, 178, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
 };
 const AfxDialogResource kDialogs[] = {
@@ -144,7 +144,7 @@ const AfxVersionString kVersionStrings[] = {
     {"FileDescription", "Aquabox MFC ｱﾌﾟﾘｹｰｼｮﾝ"},
     {"FileVersion", "1, 0, 0, 1"},
     {"InternalName", "Aquabox"},
-    {"LegalCopyright", "Copyright (C) 2026"},
+    {"LegalCopyright", "Copyright (C) 2026 Aquabox developers"},
     {"LegalTrademarks", ""},
     {"OriginalFilename", "Aquabox.EXE"},
     {"ProductName", "Aquabox ｱﾌﾟﾘｹｰｼｮﾝ"},

@@ -221,17 +221,17 @@ void BeginRecording(const std::string& path)
     std::fflush(g_recordFile);
 }
 
-bool OpenRecording(const std::string& path, bool force)
+bool OpenRecording(const std::string& path, bool force, std::FILE* err)
 {
     std::string why;
     switch (AfxOpenNewFile(path, force, g_recordFile, why)) {
     case AfxOutcome::Done:
         break;
     case AfxOutcome::Exists:
-        std::fprintf(stderr, "aquabox: the recording %s exists already (--force replaces it)\n", path.c_str());
+        std::fprintf(err, "aquabox: the recording %s exists already (--force replaces it)\n", path.c_str());
         return false;
     case AfxOutcome::Failed:
-        std::fprintf(stderr, "aquabox: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(err, "aquabox: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
         return false;
     }
     BeginRecording(path);
@@ -262,28 +262,28 @@ void ResetScene(bool played)
 
 } // namespace
 
-bool AfxStartSession(const AfxSessionOptions& options)
+bool AfxStartSession(const AfxSessionOptions& options, std::FILE* err)
 {
     std::string error;
     if (!options.playPath.empty()) {
         std::string text;
         if (!ReadScriptFile(options.playPath, text, error)) {
-            std::fprintf(stderr, "aquabox: %s\n", error.c_str());
+            std::fprintf(err, "aquabox: %s\n", error.c_str());
             return false;
         }
         if (!ParseScript(text, g_play.events, error)) {
-            std::fprintf(stderr, "aquabox: %s:%s\n", PrintablePath(options.playPath).c_str(), error.c_str());
+            std::fprintf(err, "aquabox: %s:%s\n", PrintablePath(options.playPath).c_str(), error.c_str());
             return false;
         }
         g_play.active = true;
     }
     if (!options.dumpDir.empty() &&
         (!CheckFolder(options.dumpDir, "state", error) || !CreateFolders({options.dumpDir}, error))) {
-        std::fprintf(stderr, "aquabox: %s\n", error.c_str());
+        std::fprintf(err, "aquabox: %s\n", error.c_str());
         return false;
     }
     g_dumpDir = options.dumpDir;
-    return options.recordPath.empty() || OpenRecording(options.recordPath, options.force);
+    return options.recordPath.empty() || OpenRecording(options.recordPath, options.force, err);
 }
 
 int AfxEndSession(int status)

@@ -16,13 +16,14 @@
 #include "CommandLine.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 class CWnd;
 
 // Reads and checks the file to play, makes the dump folder and opens the recording.
-// False after one line on stderr; the program then ends with status 2.
-bool AfxStartSession(const AfxSessionOptions& options);
+// False after one line on err; the program then ends with status 2.
+bool AfxStartSession(const AfxSessionOptions& options, std::FILE* err = stderr);
 // Closes the recording. Returns the program's exit status: status, or 1 where the
 // recording or the dump failed (each reported in one line on stderr).
 int AfxEndSession(int status);
