@@ -814,6 +814,7 @@ async function load(t) {
   await page.goto(t.server.url + 'index.html');
   await page.waitForFunction(() => window.firstFrame !== undefined, {timeout: 20000});
   const first = await page.evaluate(() => window.firstFrame);
+  const ready = await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd);
   const names = [...new Set(loaded)].map((p) => p.replace(/^\//, '')).sort();
   check(JSON.stringify(names) === '["aquabox.js","aquabox.wasm","index.html"]', `the page loaded ${names.join(', ')}`);
   let raw = 0;
@@ -824,7 +825,7 @@ async function load(t) {
     gzipped += zlib.gzipSync(bytes, {level: 9}).length;
   }
   console.log(`load: ${names.join(', ')}: ${(raw / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB after gzip -9; ` +
-    `first frame ${first.toFixed(0)} ms after navigation`);
+    `first frame ${first.toFixed(0)} ms after navigation (the document ready after ${ready.toFixed(0)} ms)`);
 }
 
 const CASES = {
