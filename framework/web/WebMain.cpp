@@ -123,15 +123,25 @@ void AfxBackendPostQuit(int nExitCode)
 
 void web::UpdateMenuStates()
 {
-    HWND frame = Frame();
-    if (frame == nullptr)
+    // What the menu shows now: -1 before the first time.
+    static int s_playing = -1;
+    static int s_linked = -1;
+    static int s_recording = -1;
+    if (Frame() == nullptr)
         return;
     // What a played text holds back cannot be chosen while it plays.
-    const bool playing = AfxIsPlaying();
-    for (const UINT id : {ID_APP_ABOUT, ID_FILE_RESET, ID_SESSION_RECORD, ID_SESSION_PLAY})
-        aquabox_js_menu_enable(id, playing ? 0 : 1);
-    aquabox_js_menu_enable(ID_SESSION_COPY_LINK, g_linkSource != LinkSource::None ? 1 : 0);
-    aquabox_js_menu_check(ID_SESSION_RECORD, AfxIsRecording() ? 1 : 0);
+    const int playing = AfxIsPlaying() ? 1 : 0;
+    if (playing != s_playing) {
+        for (const UINT id : {ID_APP_ABOUT, ID_FILE_RESET, ID_SESSION_RECORD, ID_SESSION_PLAY})
+            aquabox_js_menu_enable(id, 1 - playing);
+        s_playing = playing;
+    }
+    const int linked = g_linkSource != LinkSource::None ? 1 : 0;
+    if (linked != s_linked)
+        aquabox_js_menu_enable(ID_SESSION_COPY_LINK, s_linked = linked);
+    const int recording = AfxIsRecording() ? 1 : 0;
+    if (recording != s_recording)
+        aquabox_js_menu_check(ID_SESSION_RECORD, s_recording = recording);
 }
 
 int main()
@@ -167,6 +177,9 @@ EMSCRIPTEN_KEEPALIVE int aquabox_idle()
     if (g_idleCount < 0x7FFFFFFF)
         ++g_idleCount;
     FinishQuit();
+    // A played text may have come to its end.
+    if (!g_over)
+        web::UpdateMenuStates();
     return more != FALSE && !g_quit ? 1 : 0;
 }
 

@@ -619,20 +619,22 @@ async function play(t, how) {
   sameDumps(await t.dump(page), await t.offscreenDump(script, lastFrame(script)));
 }
 
-// Copy Link of a played file: the link on the clipboard plays it in a new page.
+// Copy Link of a played file: the link on the clipboard plays it in a new page. Copy Link
+// of a recording: the link holds the recording so far.
 async function copyLink(t) {
-  if (!t.chromium) throw new Skip('the clipboard is read through Chromium\'s permissions');
   await t.start();
   const script = readSession('played.txt').replace(/^.*command (about|exit)\s*$/gm, '');
   fs.writeFileSync(path.join(t.work, 'live.txt'), script);
   const page = await t.open('?play=work/live.txt');
-  await t.context.overridePermissions(t.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  if (t.chromium) {
+    await t.context.overridePermissions(t.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  }
   await t.choose(page, 'Session', 'Copy Link');
   await page.waitForSelector('#notice:not([hidden])');
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   check(copied.startsWith(t.server.url + 'index.html#s='), `the link is ${copied.slice(0, 80)}`);
-  const text = zlib.inflateRawSync(Buffer.from(copied.slice(copied.indexOf('#s=') + 3), 'base64url')).toString();
-  check(text === script, 'the link holds another text');
+  const linked = (url) => zlib.inflateRawSync(Buffer.from(url.slice(url.indexOf('#s=') + 3), 'base64url')).toString();
+  check(linked(copied) === script, 'the link holds another text');
   const second = await t.context.newPage();
   await second.setViewport({width: 720, height: 744});
   await second.goto(copied);
@@ -642,6 +644,16 @@ async function copyLink(t) {
   const size = await t.canvasSize(second);
   // Once the text is over, the page goes on live at its own size.
   sameDumps(await t.dump(second), await t.offscreenDump(script + `${lastFrame(script) + 1} size ${size[0]} ${size[1]}\n`, frames));
+
+  await page.bringToFront();
+  await page.waitForFunction((f) => window.aquabox.frame > f, {}, lastFrame(script));
+  await t.choose(page, 'Session', 'Record Session');
+  await t.holdKey(page, 'ArrowLeft', 150);
+  await t.choose(page, 'Session', 'Copy Link');
+  await page.waitForFunction((before) => navigator.clipboard.readText().then((now) => now !== before), {}, copied);
+  const recording = linked(await page.evaluate(() => navigator.clipboard.readText()));
+  check(/^# aquabox session/.test(recording) && /^1 size \d+ \d+$/m.test(recording) && /key Left down/.test(recording),
+    `the link of the recording holds\n${recording}`);
 }
 
 // A file or link that cannot be read or parsed: the offscreen runner's line in a message
