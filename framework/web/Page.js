@@ -115,6 +115,7 @@ var Page = (function () {
 
   // A file of this site named by ?play=: {name, bytes} or {name, why} or {name, tooLong}.
   async function readSiteFile(name) {
+    if (name === '') return {name: name, why: 'no file is named'};
     let url;
     try {
       url = new URL(name, location.href);
@@ -912,6 +913,11 @@ var Page = (function () {
       else wake();
     });
     document.addEventListener('fullscreenchange', () => placeCanvas());
+    // A link opened in this tab changes the address's fragment alone: the page starts
+    // again to play it.
+    window.addEventListener('hashchange', () => {
+      if (location.hash.startsWith('#s=')) location.reload();
+    });
     canvas.addEventListener('pointerdown', onPointerDown);
     canvas.addEventListener('pointermove', onPointerMove);
     canvas.addEventListener('pointerup', onPointerUp);
