@@ -20,11 +20,40 @@
 // rounding test accepts the result only when both ends of hi + lo +- EPS hi round to the
 // same double.
 //
-// Accurate path, triple-double (about 2^-150), for the few hundred calls in a million
-// that the test turns away: atan(t) = atan(c) + atan(z), z = (n - c d) / (d + c n),
-// |z| <= 0.51 / 256, the numerator exact and the denominator exact in three parts, the
-// quotient by two Newton corrections, the series to z^19, and a rounding that looks at all
-// three parts.
+// Accurate path, triple-double, for the few hundred calls in a million that the test turns
+// away: atan(t) = atan(c) + atan(z), z = (n - c d) / (d + c n), |z| <= 0.51 / 256, the
+// numerator exact and the denominator exact in three parts, the quotient by two Newton
+// corrections, the series to z^19. Its error stays below 2^-150 of the result: the
+// quotient is off by 2^-157 of itself (each residual is rounded once, by 2^-158 of the
+// numerator), each triple product or sum rounds only the sum of its parts below 2^-104 of
+// its size, by 2^-155 of it at most, the terms of the series shrink by z^2 <= 2^-17.8, the
+// table entries and pi are off by 2^-161 and 2^-162.6, and no sum cancels (|z| <= atan(t),
+// and a base other than 0 is at least twice atan(t)). The largest error seen against MPFR
+// is 2^-157.1. Its rounding test passes a result that lies farther than 2^-145 of itself
+// from every midpoint between two doubles, the others go on to
+//
+// the fixed-point path: 256 fraction bits in 32-bit words, exact but for truncations.
+// With c = j / 16 nearest t, z = (16 n - j d) / (16 d + j n), numerator and denominator
+// exact integers below 2^63, |z| <= 1/32, divided bit by bit; where j = 0, z = t in a scale
+// 2^-g of its own, so that tiny ratios keep their relative precision. The series, sum of
+// (-z^2)^k / (2k + 1), runs until its terms vanish (some 26). Its 60 truncations lose less
+// than 2^-256 each and the errors of the powers shrink with them; atan(j / 16) and pi/2
+// are rounded to 2^-257: the result is within 2^-244 of itself, 2^-191 ulp.
+//
+// Why that is enough. The exact result is never a midpoint (the arc tangent of a nonzero
+// rational, and pi/2 or pi less it, is transcendental), but a pair can come near one: its
+// ratio t, (p / q) 2^k with p and q below 2^53, would put the result on a midpoint m as
+// tau = tan|m - B|. By Legendre's theorem p / q lies no nearer to tau 2^-k than
+// 1 / ((a + 2) q^2), a being the largest partial quotient of the continued fraction of
+// tau 2^-k up to denominators of 2^53, so the result lies at least t 2^-57 / (a + 2) ulp
+// from m (2^-56 / (a + 2) where B = 0). Next to pi/2 and pi, where t is tiny, that makes the
+// hard cases: the checker finds pairs within 2^-113 ulp for t near 2^-36, where the
+// triple-double cannot decide; for t below 2^-56 there the result is pi/2 or pi rounded,
+// by a wide margin. A misrounding of the
+// fixed-point path would need a partial quotient above 2^134 t. By Gauss and Kuzmin's law a
+// quotient exceeds A with chance 1.44 / A; the midpoints whose ratio has exponent e number
+// 2^(52 + e) for each base, some 80 quotients each, and all exponents together expect fewer
+// than 2^-64 such quotients: a heuristic, which the hard cases bear out.
 //
 // Ratios below 2^-900 go neither way: then atan(n/d) differs from n/d by less than
 // (n/d)^3, far below any distance of n/d from a rounding boundary, so the result is the

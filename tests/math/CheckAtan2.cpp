@@ -6,8 +6,8 @@
 // fixed-point paths are also checked on their own on part of the pairs.
 //   check-atan2 [--quick] [--count N] [--threads T] [--seed S] [--record FILE]
 // --quick: the table, the hard cases next to pi/2 and pi only, and 10^5 random pairs.
-// --record: writes the table, the hard cases and one random pair in 100 with their results
-// to FILE, for crmath-replay. Exit status 1 on any wrong result.
+// --record: writes the table, the hard cases (unscaled and scaled down) and one random pair
+// in 100 with their results to FILE, for crmath-replay. Exit status 1 on any wrong result.
 #include "math/Atan2Paths.h"
 #include "math/CrMath.h"
 #include "tests/math/Records.h"
@@ -384,6 +384,10 @@ std::vector<EdgeCase> EdgeCases()
         {minSub, 1.0}, {minSub, -1.0}, {1.0, minSub}, {-1.0, -minSub}, {minSub, big}, {big, minSub},
         {-minSub, -big}, {-big, minSub}, {1e-300, 1e300}, {1e300, 1e-300}, {minNormal, 1.0},
         {minNormal, 2.0}, {minNormal, 0.75}, {1.0, 0x1p1023}, {0x1p-1022, 0x1p-1022},
+        // The pairs nearest a midpoint that the hard cases find within 2^-32 of pi/2 and pi:
+        // 2^-113.05 and 2^-111.14 of an ulp away, where the triple-double cannot decide.
+        {0x1.5eaeccd52243ep+0, 0x1.ef712c56680aep-36}, {-0x1.5eaeccd52243ep+0, 0x1.ef712c56680aep-36},
+        {0x1.779e1aafd8c2p+0, 0x1.23642eb58361fp-52}, {-0x1.779e1aafd8c2p-1000, 0x1.23642eb58361fp-1052},
         // Quotients exactly halfway between two subnormals, and one on the grid.
         {0x3p-1025, 0x1p50}, {0x5p-1025, 0x1p50}, {-0x7p-1000, 0x1p75}, {0x1p-1020, 0x1p54},
         {0x1.fffffffffffffp-970, 0x1p52}, {0x3p-1075 * 0x1p60, 0x1p60},
@@ -595,15 +599,17 @@ private:
                 tally.closestX = x;
             }
         }
+        // Recorded as they are and scaled to the smallest n (a subnormal one, most often).
         const int lowBit = k + sigma + __builtin_ctzll(f.p);
-        for (const int e : {0, 600, -600, 1023 - std::ilogb(d), -1074 - lowBit}) {
+        for (const int e : {0, -1074 - lowBit, 600, -600, 1023 - std::ilogb(d)}) {
             double sn, sd;
             if (!ScaleExactly(n, e, sn) || !ScaleExactly(d, e, sd))
                 continue;
             pair(sn, sd, y, x);
             const double negated = -want;
-            CheckPair(ref, tally, y, x, false, ALSO_ACCURATE | ALSO_FIXED | ALSO_RECORD, &want);
-            CheckPair(ref, tally, -y, x, false, ALSO_ACCURATE | ALSO_FIXED | ALSO_RECORD, &negated);
+            const unsigned also = ALSO_ACCURATE | ALSO_FIXED | (e == 0 || e == -1074 - lowBit ? ALSO_RECORD : 0u);
+            CheckPair(ref, tally, y, x, false, also, &want);
+            CheckPair(ref, tally, -y, x, false, also, &negated);
         }
     }
 
@@ -740,10 +746,10 @@ int main(int argc, char** argv)
     }
     std::printf("edge cases: %" PRIu64 " checked, %" PRIu64 " wrong\n", edge.checked, Wrong(edge));
 
-    // Every midpoint within 2^-40 of pi/2 and pi (2^-44 with --quick), and the others only
+    // Every midpoint within 2^-38 of pi/2 and pi (2^-44 with --quick), and the others only
     // without --quick.
     const auto hardStart = std::chrono::steady_clock::now();
-    const Tally hard = RunHard(options.quick ? 44 : 40, options.quick ? 0 : 1, options.seed, options.threads);
+    const Tally hard = RunHard(options.quick ? 44 : 38, options.quick ? 0 : 1, options.seed, options.threads);
     std::printf("hard cases: %" PRIu64 " midpoints, %" PRIu64 " pairs nearest them, %" PRIu64
                 " checked scaled and mirrored, %" PRIu64 " wrong, %.1f s\n",
                 hard.midpoints, hard.ratios, hard.checked, Wrong(hard),
