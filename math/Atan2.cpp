@@ -1119,6 +1119,13 @@ double TinyQuotient(double n, double d)
 
 enum class Path { Auto, FastOnly, AccurateOnly, FixedPointOnly };
 
+// The accurate path, and where its rounding test fails, the fixed-point path.
+double AccurateOrFixedPoint(double n, double d, int octant)
+{
+    double v;
+    return AccuratePath(n, d, octant, v) ? v : FixedPointPath(n, d, octant);
+}
+
 constexpr std::uint64_t SIGN = 1ULL << 63;
 
 // n, d: finite magnitudes 0 < n <= d whose partial products (down to 2^-120 n) stay
@@ -1126,18 +1133,15 @@ constexpr std::uint64_t SIGN = 1ULL << 63;
 double Evaluate(double n, double d, int octant, Path path, bool& decided)
 {
     decided = true;
-    double v;
     if (path == Path::FixedPointOnly)
         return FixedPointPath(n, d, octant);
-    if (path != Path::AccurateOnly) {
-        v = FastPath(n, d, octant);
-        if (v > 0.0)
-            return v;
-        decided = path != Path::FastOnly;
-        if (!decided)
-            return 0.0;
-    }
-    return AccuratePath(n, d, octant, v) ? v : FixedPointPath(n, d, octant);
+    if (path == Path::AccurateOnly)
+        return AccurateOrFixedPoint(n, d, octant);
+    const double v = FastPath(n, d, octant);
+    if (v > 0.0)
+        return v;
+    decided = path != Path::FastOnly;
+    return decided ? AccurateOrFixedPoint(n, d, octant) : 0.0;
 }
 
 // Special values, tiny ratios and magnitudes that need scaling.
