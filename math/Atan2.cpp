@@ -49,11 +49,11 @@
 // from m (2^-56 / (a + 2) where B = 0). Next to pi/2 and pi, where t is tiny, that makes the
 // hard cases: the checker finds pairs within 2^-113 ulp for t near 2^-36, where the
 // triple-double cannot decide; for t below 2^-56 there the result is pi/2 or pi rounded,
-// by a wide margin. A misrounding of the
-// fixed-point path would need a partial quotient above 2^134 t. By Gauss and Kuzmin's law a
-// quotient exceeds A with chance 1.44 / A; the midpoints whose ratio has exponent e number
-// 2^(52 + e) for each base, some 80 quotients each, and all exponents together expect fewer
-// than 2^-64 such quotients: a heuristic, which the hard cases bear out.
+// by a wide margin. A misrounding of the fixed-point path would need a partial quotient
+// above 2^134 t. By Gauss and Kuzmin's law a quotient exceeds A with chance 1.44 / A; the
+// midpoints whose ratio has exponent e number 2^(52 + e) for each base, with some 80
+// quotients each, and all exponents together expect fewer than 2^-64 such quotients: a
+// heuristic, which the hard cases bear out.
 //
 // Ratios below 2^-900 go neither way: then atan(n/d) differs from n/d by less than
 // (n/d)^3, far below any distance of n/d from a rounding boundary, so the result is the
@@ -838,8 +838,8 @@ Triple MulDouble(const Triple& a, double b)
     return Mul(a, {b, 0.0, 0.0});
 }
 
-// The double nearest h + m + l, for a positive sum, where the sum lies farther than
-// ACCURATE_TEST of itself from every midpoint between two doubles; false where it does not.
+// The double nearest h + m + l, for a positive sum, where the sum lies farther than 2^-145
+// of itself from every midpoint between two doubles; false where it does not.
 // h + m + l is first brought to h2 + w + err exactly, h2 the nearest double to it and w at
 // most half its gap; the midpoint on w's side is h2 + half.
 bool RoundTriple(const Triple& v, double& result)
@@ -1005,7 +1005,7 @@ Fixed Quotient(std::uint64_t num, std::uint64_t den)
     return q;
 }
 
-// The nearest double to a value between 2^-200 and 2^32.
+// The nearest double to a value between 2^-190 and 2^32.
 double RoundFixed(const Fixed& f)
 {
     int top = 32 * LIMBS - 1;
@@ -1038,7 +1038,7 @@ std::uint64_t Significand(double x)
 double FixedPointPath(double n, double d, int octant)
 {
     // n = N 2^a and d = D 2^(a + g), N and D of 53 bits. Where j >= 1, t >= 1/32 and g <= 5:
-    // 16 n - j d and 16 d + j n in units of 2^(a - 4) are integers below 2^63. Where j = 0,
+    // z = (16 n - j d) / (16 d + j n), both in units of 2^a integers below 2^63. Where j = 0,
     // z = t = (N / D) 2^-g.
     const std::uint64_t nn = Significand(n), dd = Significand(d);
     const int g = Exponent(d) - Exponent(n);

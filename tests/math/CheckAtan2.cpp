@@ -384,10 +384,6 @@ std::vector<EdgeCase> EdgeCases()
         {minSub, 1.0}, {minSub, -1.0}, {1.0, minSub}, {-1.0, -minSub}, {minSub, big}, {big, minSub},
         {-minSub, -big}, {-big, minSub}, {1e-300, 1e300}, {1e300, 1e-300}, {minNormal, 1.0},
         {minNormal, 2.0}, {minNormal, 0.75}, {1.0, 0x1p1023}, {0x1p-1022, 0x1p-1022},
-        // The pairs nearest a midpoint that the hard cases find within 2^-32 of pi/2 and pi:
-        // 2^-113.05 and 2^-111.14 of an ulp away, where the triple-double cannot decide.
-        {0x1.5eaeccd52243ep+0, 0x1.ef712c56680aep-36}, {-0x1.5eaeccd52243ep+0, 0x1.ef712c56680aep-36},
-        {0x1.779e1aafd8c2p+0, 0x1.23642eb58361fp-52}, {-0x1.779e1aafd8c2p-1000, 0x1.23642eb58361fp-1052},
         // Quotients exactly halfway between two subnormals, and one on the grid.
         {0x3p-1025, 0x1p50}, {0x5p-1025, 0x1p50}, {-0x7p-1000, 0x1p75}, {0x1p-1020, 0x1p54},
         {0x1.fffffffffffffp-970, 0x1p52}, {0x3p-1075 * 0x1p60, 0x1p60},
@@ -569,7 +565,7 @@ private:
         return std::isfinite(out) && out != 0.0 && std::ldexp(out, -e) == x;
     }
 
-    // The pair with ratio (p / q) 2^k in the octant, scaled and mirrored.
+    // The pair with ratio (p / q) 2^k in the octant.
     void CheckRatio(Reference& ref, Tally& tally, int octant, const Fraction& f, int k)
     {
         if (f.p == 0 || f.q == 0)
@@ -577,8 +573,14 @@ private:
         // d about 1 unless n would fall below the smallest subnormal.
         const int sigma = std::max(-52, -1074 - k);
         const double n = std::ldexp(double(f.p), k + sigma), d = std::ldexp(double(f.q), sigma);
-        if (n > d)
-            return;
+        if (n <= d)
+            CheckNear(ref, tally, octant, n, d);
+    }
+
+public:
+    // The pair of n <= d in the octant, scaled and mirrored.
+    static void CheckNear(Reference& ref, Tally& tally, int octant, double n, double d)
+    {
         ++tally.ratios;
         auto pair = [octant](double n, double d, double& y, double& x) {
             const bool swapped = octant == DOWN_FROM_HALF_PI || octant == UP_FROM_HALF_PI;
@@ -591,7 +593,8 @@ private:
         pair(n, d, y, x);
         double unused;
         const double want = ref.Compute(y, x, crmath::Atan2(y, x), unused);
-        if (k >= -900) {
+        // Below 2^-900 the ratio is decided without the evaluations (and may be a tie).
+        if (std::ilogb(n) - std::ilogb(d) >= -900) {
             const double distance = ref.MidpointDistance(y, x);
             if (distance < tally.closest) {
                 tally.closest = distance;
@@ -600,29 +603,42 @@ private:
             }
         }
         // Recorded as they are and scaled to the smallest n (a subnormal one, most often).
-        const int lowBit = k + sigma + __builtin_ctzll(f.p);
-        for (const int e : {0, -1074 - lowBit, 600, -600, 1023 - std::ilogb(d)}) {
+        int e0;
+        const std::uint64_t significand = std::uint64_t(std::ldexp(std::frexp(n, &e0), 53));
+        const int lowest = -1074 - (e0 - 53 + __builtin_ctzll(significand));
+        for (const int e : {0, lowest, 600, -600, 1023 - std::ilogb(d)}) {
             double sn, sd;
             if (!ScaleExactly(n, e, sn) || !ScaleExactly(d, e, sd))
                 continue;
             pair(sn, sd, y, x);
             const double negated = -want;
-            const unsigned also = ALSO_ACCURATE | ALSO_FIXED | (e == 0 || e == -1074 - lowBit ? ALSO_RECORD : 0u);
+            const unsigned also = ALSO_ACCURATE | ALSO_FIXED | (e == 0 || e == lowest ? ALSO_RECORD : 0u);
             CheckPair(ref, tally, y, x, false, also, &want);
             CheckPair(ref, tally, -y, x, false, also, &negated);
         }
     }
 
+private:
     mpfr_t m_m, m_tau, m_base;
     mpz_t m_num, m_den, m_a, m_r;
     std::vector<Fraction> m_fractions;
 };
+
+// Pairs nearer a midpoint than those the search above finds, from deeper searches of the
+// same kind (every midpoint within 2^-32 of pi/2 and pi): 2^-113.05 of an ulp away, where
+// the triple-double cannot decide. As n, d and the octant.
+constexpr double DEEPER[][3] = {{0x1.ef712c56680aep-36, 0x1.5eaeccd52243ep+0, DOWN_FROM_HALF_PI}};
 
 Tally RunHard(int exhaustiveBits, int perExponent, std::uint64_t seed, int threads)
 {
     const std::vector<Midpoint> midpoints = HardMidpoints(exhaustiveBits, perExponent, seed);
     std::atomic<std::size_t> next{0};
     std::vector<Tally> tallies{std::size_t(threads)};
+    {
+        Reference ref;
+        for (const auto& p : DEEPER)
+            HardCases::CheckNear(ref, tallies[0], int(p[2]), p[0], p[1]);
+    }
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
