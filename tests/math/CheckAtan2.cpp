@@ -183,7 +183,11 @@ bool g_recording = false;
 
 void ReportWrong(const char* what, double y, double x, double got, double want)
 {
-    if (g_reported.fetch_add(1) < MAX_REPORTED)
+    if (g_reported.fetch_add(1) >= MAX_REPORTED)
+        return;
+    if (std::isnan(want))
+        std::printf("  %s: atan2(%a, %a) = 0x%016" PRIx64 ", not the default NaN\n", what, y, x, Bits(got));
+    else
         std::printf("  %s: atan2(%a, %a) = %a, correctly rounded %a\n", what, y, x, got, want);
 }
 

@@ -101,7 +101,10 @@ void Report(const char* name, double x, double ours, double expected)
     if (g_reported.fetch_add(1) >= MAX_REPORTED)
         return;
     std::lock_guard<std::mutex> lock(g_printLock);
-    std::printf("MISROUNDED %s(%a) = %a, correctly rounded %a\n", name, x, ours, expected);
+    if (std::isnan(expected))
+        std::printf("WRONG NAN %s(%a) = 0x%016llx, not the default NaN\n", name, x, static_cast<unsigned long long>(Bits(ours)));
+    else
+        std::printf("MISROUNDED %s(%a) = %a, correctly rounded %a\n", name, x, ours, expected);
 }
 
 // One thread's MPFR values: the correctly rounded results, and 128-bit ones for the error
