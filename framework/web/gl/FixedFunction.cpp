@@ -18,7 +18,9 @@
 // Leaves out: lights other than light 0, spot lights and attenuation, two-sided lighting,
 // the light model's own ambient setting, GL_NORMALIZE, matrix stacks, textures, points,
 // lines and strips, fog, stencil, scissor, masks and reading back through the GL; such
-// calls set GL_INVALID_ENUM and change nothing. No GL call is made without a context.
+// calls set GL_INVALID_ENUM and change nothing. glMaterial between glBegin and glEnd sets
+// GL_INVALID_OPERATION, as every other state call there. No GL call is made without a
+// context.
 #include "framework/web/gl/Internal.h"
 #include "framework/web/gl/WebGL.h"
 
@@ -227,7 +229,8 @@ void Carry(int& index)
     index = g_vertexCount++;
 }
 
-// Draws the batch and empties it; an open primitive goes on in the new batch.
+// Draws the batch and empties it; an open primitive goes on in the new batch (only a full
+// batch is drawn while one is open, so its vertices keep the state they were gathered under).
 void DrawBatch()
 {
     if (g_indexCount > 0 && Active()) {
@@ -433,8 +436,9 @@ void SetMaterial(Material& m, GLenum pname, const GLfloat* params)
 
 void Material(GLenum face, GLenum pname, const GLfloat* params)
 {
-    // Allowed between glBegin and glEnd: the batch then goes on under the new material.
-    if (!Active())
+    // The material is the shader's for a whole batch: between glBegin and glEnd, where the
+    // GL takes it for the vertices that follow only, it is refused.
+    if (!StateCallAllowed())
         return;
     const bool knownFace = face == GL_FRONT || face == GL_BACK || face == GL_FRONT_AND_BACK;
     const bool knownName = pname == GL_AMBIENT || pname == GL_DIFFUSE || pname == GL_AMBIENT_AND_DIFFUSE ||

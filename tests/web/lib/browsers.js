@@ -103,11 +103,16 @@ function startXvfb() {
       clearTimeout(timer);
       reject(new Error(`Xvfb ended at start (${code}): ${errors.trim().split('\n').pop()}`));
     });
+    // Ended with this process too, whatever way it ends.
+    const end = () => child.kill();
+    process.on('exit', end);
+    child.on('exit', () => process.removeListener('exit', end));
     child.stdio[3].on('data', (d) => {
       number += d;
       if (!number.includes('\n')) return;
       clearTimeout(timer);
       child.removeAllListeners('exit');
+      child.on('exit', () => process.removeListener('exit', end));
       resolve({
         display: ':' + number.trim(),
         stop: () => new Promise((done) => {

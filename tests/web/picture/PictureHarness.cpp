@@ -19,6 +19,7 @@
 #include "framework/web/gl/WebGL.h"
 
 #include <emscripten/emscripten.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <string>
@@ -144,6 +145,12 @@ EMSCRIPTEN_KEEPALIVE void harness_statistics(double* out)
     out[1] = s.vertices;
     out[2] = s.triangles;
     out[3] = s.milliseconds;
+}
+
+// The bytes the program holds on the heap now.
+EMSCRIPTEN_KEEPALIVE double harness_heap_in_use()
+{
+    return static_cast<double>(mallinfo().uordblks);
 }
 
 } // extern "C"

@@ -8,7 +8,8 @@
 // keeps splashing. Three measurements:
 //   1. frame by frame: the frame cycle (the stages and the gathering of the GL calls, up to
 //      the last draw), then waiting until the browser has drawn it (gl.finish); the time
-//      in the WebGL calls; draws, vertices and triangles a frame. Medians.
+//      in the WebGL calls; draws, vertices and triangles a frame. Medians. And the heap in
+//      use after 20 frames and near the end, which must not grow.
 //   2. paced as the page paces frames (at least 31 ms apart, on requestAnimationFrame),
 //      without waiting: the frames run in S seconds.
 //   3. the baseline: aquabox-offscreen running the same frames, drawing with OSMesa; its
@@ -74,7 +75,9 @@ async function main() {
       const h = await window.harness;
       h.start(text, version);
       const out = [];
+      const heap = [];
       for (let f = 1; f <= count; f++) {
+        if (f === 21 || f === count) heap.push(h.heapInUse());
         const t0 = performance.now();
         h.run(f);
         const t1 = performance.now();
@@ -83,7 +86,7 @@ async function main() {
         const s = h.statistics();
         out.push({cycle: t1 - t0, wait: t2 - t1, gl: s.milliseconds, draws: s.draws, vertices: s.vertices, triangles: s.triangles});
       }
-      return {frames: out, version: h.webglVersion()};
+      return {frames: out, version: h.webglVersion(), heap};
     }, script, opts.frames, opts.webgl));
     const warm = frames.frames.slice(10);
     const cycle = warm.map((f) => f.cycle);
@@ -95,6 +98,7 @@ async function main() {
     console.log(`  waiting for the drawing (gl.finish): median ${median(wait).toFixed(2)} ms`);
     console.log(`  the frame in all: median ${median(total).toFixed(2)} ms, 90th percentile ${quantile(total, 0.9).toFixed(2)} ms, largest ${Math.max(...total).toFixed(2)} ms`);
     console.log(`  in the WebGL calls (submission and the wait): median ${median(gl).toFixed(2)} ms`);
+    console.log(`  heap in use before frame 21: ${frames.heap[0]} bytes, before frame ${opts.frames}: ${frames.heap[1]} bytes`);
     console.log(`  draws a frame: median ${median(warm.map((f) => f.draws))}; vertices ${median(warm.map((f) => f.vertices))}; triangles ${median(warm.map((f) => f.triangles))}`);
 
     // 2. Paced as the page paces frames.
