@@ -11,7 +11,6 @@ var Page = (function () {
 
   const FSHIFT = 0x04, FCONTROL = 0x08, FALT = 0x10;
   const WM_MOUSEMOVE = 0x200, WM_LBUTTONDOWN = 0x201, WM_LBUTTONUP = 0x202;
-  const IDOK = 1, IDCANCEL = 2;
   const STATE_FOLDER = '/state';
   const LINK_NAME = 'link';
 
@@ -621,7 +620,7 @@ var Page = (function () {
     close.tabIndex = -1;
     close.setAttribute('aria-label', '×');
     close.textContent = '×';
-    close.addEventListener('click', () => endDialog(dialog, IDCANCEL));
+    close.addEventListener('click', () => endDialog(dialog));
     bar.append(title, close);
     const body = document.createElement('div');
     body.className = 'body';
@@ -630,7 +629,7 @@ var Page = (function () {
     // Esc: the close box; Enter: the default button.
     dialog.addEventListener('cancel', (e) => {
       e.preventDefault();
-      endDialog(dialog, IDCANCEL);
+      endDialog(dialog);
     });
     dialog.addEventListener('keydown', (e) => {
       if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
@@ -654,13 +653,12 @@ var Page = (function () {
     if (button) button.focus();
   }
 
-  function endDialog(dialog, id) {
+  function endDialog(dialog) {
     const at = state.dialogs.indexOf(dialog);
     if (at < 0) return;
     state.dialogs.splice(at, 1);
     dialog.close();
     dialog.remove();
-    dialog.dataset.result = String(id);
     if (state.dialogs.length === 0 && state.running) $('canvas').focus();
     wake();
   }
@@ -709,13 +707,13 @@ var Page = (function () {
     placeControl(element, x, y, cx, cy);
   }
 
-  function dialogButton(x, y, cx, cy, text, id, isDefault) {
+  function dialogButton(x, y, cx, cy, text, isDefault) {
     const button = document.createElement('button');
     button.type = 'button';
     if (isDefault) button.className = 'default';
     mnemonicText(button, text);
     const dialog = building.dialog;
-    button.addEventListener('click', () => endDialog(dialog, id));
+    button.addEventListener('click', () => endDialog(dialog));
     placeControl(button, x, y, cx, cy);
   }
 
@@ -739,7 +737,7 @@ var Page = (function () {
     ok.type = 'button';
     ok.className = 'default';
     ok.textContent = 'OK';
-    ok.addEventListener('click', () => endDialog(made.dialog, IDOK));
+    ok.addEventListener('click', () => endDialog(made.dialog));
     buttons.appendChild(ok);
     made.body.appendChild(buttons);
     showDialog(made.dialog);

@@ -43,11 +43,6 @@ void OnRestored()
 
 } // namespace
 
-bool web::ContextLost()
-{
-    return g_lost;
-}
-
 HDC AfxBackendGetDC(HWND hWnd)
 {
     if (hWnd == web::View())

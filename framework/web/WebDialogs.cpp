@@ -44,7 +44,7 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
                                    (c.style & SS_NOPREFIX) != 0 ? 1 : 0);
             break;
         case AfxControlKind::PushButton:
-            aquabox_js_dialog_button(c.x, c.y, c.cx, c.cy, c.text != nullptr ? c.text : "", c.id,
+            aquabox_js_dialog_button(c.x, c.y, c.cx, c.cy, c.text != nullptr ? c.text : "",
                                      (c.style & BS_DEFPUSHBUTTON) != 0 ? 1 : 0);
             break;
         }

@@ -42,8 +42,6 @@ HWND Frame();
 // draws and whenever a size changes.
 void UpdateCanvas(HWND hView);
 
-// The WebGL context is lost until the browser restores it: no frame draws meanwhile.
-bool ContextLost();
 // The view's picture as the canvas shows it, rows bottom up; false when there is none.
 bool ReadPicture(HWND hView, std::vector<std::uint8_t>& rgba);
 
@@ -92,7 +90,7 @@ void aquabox_js_focus();
 void aquabox_js_dialog_begin(const char* caption, int cx, int cy, int pointSize, const char* face);
 void aquabox_js_dialog_icon(int x, int y, int width, int height, const std::uint8_t* rgba);
 void aquabox_js_dialog_text(int x, int y, int cx, int cy, const char* text, int noPrefix);
-void aquabox_js_dialog_button(int x, int y, int cx, int cy, const char* text, int id, int isDefault);
+void aquabox_js_dialog_button(int x, int y, int cx, int cy, const char* text, int isDefault);
 void aquabox_js_dialog_show();
 void aquabox_js_message_box(const char* text, const char* caption);
 void aquabox_js_fullscreen(int on);

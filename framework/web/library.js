@@ -48,8 +48,8 @@ mergeInto(LibraryManager.library, {
   aquabox_js_dialog_text: function (x, y, cx, cy, text, noPrefix) {
     Page.dialogText(x, y, cx, cy, UTF8ToString(text), noPrefix !== 0);
   },
-  aquabox_js_dialog_button: function (x, y, cx, cy, text, id, isDefault) {
-    Page.dialogButton(x, y, cx, cy, UTF8ToString(text), id, isDefault !== 0);
+  aquabox_js_dialog_button: function (x, y, cx, cy, text, isDefault) {
+    Page.dialogButton(x, y, cx, cy, UTF8ToString(text), isDefault !== 0);
   },
   aquabox_js_dialog_show: function () {
     Page.showDialog();
