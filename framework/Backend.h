@@ -24,12 +24,15 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect);
 // at the frame as WM_COMMAND. A menu item shows the key of its command.
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
                                  const AfxAcceleratorResource* accelerators);
+// Shows or clears the check mark of the frame's menu item of this command.
+void AfxBackendCheckMenuItem(HWND hFrame, UINT nID, BOOL bChecked);
 void AfxBackendSetFullScreen(HWND hFrame, BOOL bFullScreen);
 BOOL AfxBackendIsFullScreen(HWND hFrame);
 // See AfxSaveWindowPicture.
 void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName);
 
-// Runs the dialog of the template modally and returns the id of the button that ended it.
+// Runs the dialog of the template modally and returns the id of the button that ended it;
+// 0 from a backend that cannot wait (the page), whose dialog is still open then.
 INT_PTR AfxBackendDoModal(CDialog* pDialog, const AfxDialogResource& tmpl);
 int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 
