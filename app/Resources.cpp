@@ -1,5 +1,5 @@
 // The program's resources: the main menu, the about box, the strings, the icon and the
-// version block, all in Japanese (language 0x0411).
+// version block, all in Japanese (language 0x0411); and the page's session menu and texts.
 #include "app/ResourceIds.h"
 #include "framework/Afx.h"
 #include "framework/Resources.h"
@@ -25,8 +25,17 @@ const AfxMenuPopup kMainMenuPopups[] = {
     {"表示(&V)", kViewItems, 2},
     {"ﾍﾙﾌﾟ(&H)", kHelpItems, 1},
 };
+const AfxMenuItem kSessionItems[] = {
+    {"ｾｯｼｮﾝの記録(&R)", ID_SESSION_RECORD},
+    {"ｾｯｼｮﾝの再生(&P)...", ID_SESSION_PLAY},
+    {"ﾘﾝｸのｺﾋﾟｰ(&L)", ID_SESSION_COPY_LINK},
+};
+const AfxMenuPopup kSessionPopups[] = {
+    {"ｾｯｼｮﾝ(&S)", kSessionItems, 3},
+};
 const AfxMenuResource kMenus[] = {
     {IDR_MAINFRAME, kMainMenuPopups, 3},
+    {AFX_IDR_SESSION, kSessionPopups, 1},
 };
 
 const AfxAccelerator kMainAccelerators[] = {
@@ -44,7 +53,7 @@ const AfxAcceleratorResource kAccelerators[] = {
 const AfxDialogControl kAboutControls[] = {
     {AfxControlKind::StaticIcon, -1, nullptr, IDR_MAINFRAME, 11, 17, 20, 20, SS_ICON},
     {AfxControlKind::StaticText, -1, "Aquabox Version 1.0", 0, 40, 10, 119, 8, SS_LEFT | SS_NOPREFIX | WS_GROUP},
-    {AfxControlKind::StaticText, -1, "Copyright (C) 2026", 0, 40, 25, 119, 8, SS_LEFT | WS_GROUP},
+    {AfxControlKind::StaticText, -1, "Copyright (C) 2026 Aquabox developers", 0, 40, 25, 188, 8, SS_LEFT | WS_GROUP},
     {AfxControlKind::PushButton, IDOK, "OK", 0, 178, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
 };
 const AfxDialogResource kDialogs[] = {
@@ -56,6 +65,10 @@ const AfxStringResource kStrings[] = {
     {IDR_MAINFRAME, "Aquabox"},
     {AFX_IDS_APP_TITLE, "Aquabox"},
     {AFX_IDP_FAILED_TO_SAVE_PICTURE, "画像を保存できませんでした: "},
+    {AFX_IDS_PROGRAM_ENDED, "Aquabox は終了しました。"},
+    {AFX_IDS_START_AGAIN, "もう一度起動"},
+    {AFX_IDS_LINK_COPIED, "ﾘﾝｸをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしました。"},
+    {AFX_IDS_LINK_NOT_COPIED, "ﾘﾝｸをｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰできませんでした。ここからｺﾋﾟｰしてください:"},
 };
 
 // The sixteen standard colours.
@@ -131,7 +144,7 @@ const AfxVersionString kVersionStrings[] = {
     {"FileDescription", "Aquabox MFC ｱﾌﾟﾘｹｰｼｮﾝ"},
     {"FileVersion", "1, 0, 0, 1"},
     {"InternalName", "Aquabox"},
-    {"LegalCopyright", "Copyright (C) 2026"},
+    {"LegalCopyright", "Copyright (C) 2026 Aquabox developers"},
     {"LegalTrademarks", ""},
     {"OriginalFilename", "Aquabox.EXE"},
     {"ProductName", "Aquabox ｱﾌﾟﾘｹｰｼｮﾝ"},
@@ -142,7 +155,7 @@ const AfxVersionResource kVersion = {
 };
 
 const AfxResourceTable kResources = {
-    kMenus, 1, kDialogs, 1, kStrings, 3, kIcons, 1, &kVersion, kAccelerators, 1,
+    kMenus, 2, kDialogs, 1, kStrings, 7, kIcons, 1, &kVersion, kAccelerators, 1,
 };
 
 } // namespace

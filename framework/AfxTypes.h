@@ -20,9 +20,11 @@ using UINT = unsigned int;
 using LONG = std::int32_t;
 using SHORT = std::int16_t;
 using INT_PTR = std::intptr_t;
-using WPARAM = std::uintptr_t;
-using LPARAM = std::intptr_t;
-using LRESULT = std::intptr_t;
+// 64 bits wide on every processor, as on 64-bit Windows: a message parameter carries a pair
+// of 32-bit values (AfxPackPair), also where pointers are 32 bits (WebAssembly).
+using WPARAM = std::uint64_t;
+using LPARAM = std::int64_t;
+using LRESULT = std::int64_t;
 using LPCTSTR = const char*;
 
 constexpr BOOL TRUE = 1;
@@ -158,6 +160,16 @@ constexpr UINT AFX_IDS_APP_TITLE = 57344;
 constexpr UINT AFX_IDP_FAILED_TO_SAVE_PICTURE = 0xF130;
 // The scene from its start again: a command of the session recording, beside about and exit.
 constexpr UINT ID_FILE_RESET = 32771;
+// The page's session: its menu (shown before the last popup of the frame's menu) and
+// commands, and the texts of a page whose program has ended or that gives a link.
+constexpr UINT AFX_IDR_SESSION = 0xF150;
+constexpr UINT ID_SESSION_RECORD = 0xE160;
+constexpr UINT ID_SESSION_PLAY = 0xE161;
+constexpr UINT ID_SESSION_COPY_LINK = 0xE162;
+constexpr UINT AFX_IDS_PROGRAM_ENDED = 0xF140;
+constexpr UINT AFX_IDS_START_AGAIN = 0xF141;
+constexpr UINT AFX_IDS_LINK_COPIED = 0xF142;
+constexpr UINT AFX_IDS_LINK_NOT_COPIED = 0xF143;
 
 // Two signed 32-bit values in one LPARAM (client coordinates, sizes).
 inline LPARAM AfxPackPair(int lo, int hi)

@@ -31,7 +31,8 @@ BOOL AfxBackendIsFullScreen(HWND hFrame);
 // See AfxSaveWindowPicture.
 void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName);
 
-// Runs the dialog of the template modally and returns the id of the button that ended it.
+// Runs the dialog of the template modally and returns the id of the button that ended it;
+// 0 from a backend that cannot wait (the page), whose dialog is still open then.
 INT_PTR AfxBackendDoModal(CDialog* pDialog, const AfxDialogResource& tmpl);
 int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType);
 

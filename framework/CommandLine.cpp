@@ -2,7 +2,8 @@
 //
 // --help (-h) and --version (-V) are answered on stdout with status 0; --record FILE with
 // --force, --dump-state DIR and --play FILE each also as --option=VALUE; anything else is
-// one line on stderr and status 2, before any window opens. Files are only named here:
+// one line on stderr and status 2, before any window opens. (A backend may hand other
+// streams in place of stdout and stderr.) Files are only named here:
 // AfxStartSession reads and opens them.
 #include "CommandLine.h"
 
@@ -15,12 +16,14 @@
 
 namespace {
 
+// The help, in lines of at most 79 columns, which an 80-column console shows whole. The
+// Windows program ships alone, so its help names no other tool.
 const char kUsage[] =
     "Usage: aquabox [--play FILE] [--record FILE [--force]] [--dump-state DIR]\n"
     "       aquabox -h | --help | -V | --version\n"
     "\n"
-    "Aquabox: 400 particles of liquid sloshing in a transparent box, drawn in real time\n"
-    "as a smooth, lit surface.\n"
+    "Aquabox: 400 particles of liquid sloshing in a transparent box, drawn in real\n"
+    "time as a smooth, lit surface.\n"
     "\n"
     "Keys (once per frame while held, while an Aquabox window is active):\n"
     "  Left / Right           turn the camera around the box\n"
@@ -31,46 +34,79 @@ const char kUsage[] =
     "  left-button drag       move the box; the liquid lags behind and splashes\n"
     "Space pause and resume, Ctrl+R reset, Ctrl+S save the picture (PNG),\n"
     "F11 full screen (Esc leaves it), Ctrl+Q exit.\n"
-    "Menu: File > save picture, reset, exit; View > pause, full screen; Help > about.\n"
+    "Menu: File > save picture, reset, exit; View > pause, full screen;\n"
+    "Help > about.\n"
     "\n"
     "Options:\n"
+#ifdef _WIN32
+    "  --record FILE          write the session's input to FILE, as a script that\n"
+    "                         --play plays again (an existing FILE is kept)\n"
+    "  --force                let --record replace an existing FILE\n"
+    "  --dump-state DIR       at the exit, write the scene state into DIR, one .bin\n"
+    "                         file per member\n"
+    "  --play FILE            play a session recorded with --record frame for frame\n"
+    "                         in place of your keys, mouse and sizes; the window\n"
+    "                         goes on live after its last line unless it ends with\n"
+    "                         'command exit' (the close box and File > exit still\n"
+    "                         end the program)\n"
+    "  -h, --help             show this help\n"
+    "  -V, --version          show the version\n"
+    "\n"
+    "Exit status: 0 when the window is closed or the program exits (its menu, its\n"
+    "keys or a played session); 1 when OpenGL cannot be initialised, or when the\n"
+    "recording or the dump fails; 2 for a wrong argument, a --record file that\n"
+    "cannot be written, a --play file that cannot be read or parsed, or a\n"
+    "--dump-state folder that cannot be made, before a window opens.\n";
+#else
     "  --record FILE          write the session's input to FILE, as a script for\n"
     "                         aquabox-offscreen --input (an existing FILE is kept)\n"
     "  --force                let --record replace an existing FILE\n"
     "  --dump-state DIR       at the exit, write the scene state into DIR, one .bin\n"
-    "                         file per member, as aquabox-offscreen --dump-state does\n"
-    "  --play FILE            play a recorded session (a script for aquabox-offscreen\n"
-    "                         --input) frame for frame in place of your keys, mouse and\n"
-    "                         sizes; the window goes on live after its last line unless\n"
-    "                         it ends with 'command exit' (the close box and File > exit\n"
-    "                         still end the program)\n"
+    "                         file per member, as aquabox-offscreen --dump-state\n"
+    "                         does\n"
+    "  --play FILE            play a recorded session (a script for\n"
+    "                         aquabox-offscreen --input) frame for frame in place\n"
+    "                         of your keys, mouse and sizes; the window goes on\n"
+    "                         live after its last line unless it ends with\n"
+    "                         'command exit' (the close box and File > exit still\n"
+    "                         end the program)\n"
     "  -h, --help             show this help\n"
     "  -V, --version          show the version\n"
     "\n"
-    "Beside it: aquabox-offscreen runs the same program without a display: pictures,\n"
-    "videos, state dumps and replays of recorded sessions (aquabox-offscreen --help).\n";
+    "Exit status: 0 when the window is closed or the program exits (its menu, its\n"
+    "keys or a played session); 1 without a display, when the display is lost, when\n"
+    "OpenGL cannot be initialised, or when the recording or the dump fails; 2 for a\n"
+    "wrong argument, a --record file that cannot be written, a --play file that\n"
+    "cannot be read or parsed, or a --dump-state folder that cannot be made, before\n"
+    "a window opens.\n"
+    "\n"
+    "Beside it: aquabox-offscreen runs the same program without a display:\n"
+    "pictures, videos, state dumps and replays of recorded sessions\n"
+    "(aquabox-offscreen --help).\n";
+#endif
 
 bool IsOption(const char* arg)
 {
     return std::strncmp(arg, "--", 2) == 0 || std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "-V") == 0;
 }
 
-int Bad(const std::string& message)
+int Bad(std::FILE* err, const std::string& message)
 {
-    std::fprintf(stderr, "aquabox: %s (aquabox --help shows the usage)\n", message.c_str());
+    std::fprintf(err, "aquabox: %s (aquabox --help shows the usage)\n", message.c_str());
     return 2;
 }
 
-void PrintVersion()
+void PrintVersion(std::FILE* out)
 {
     const AfxVersionResource* version = AfxGetResourceTable().version;
     const WORD* v = version->productVersion;
-    std::printf("aquabox %u.%u.%u.%u\n", v[0], v[1], v[2], v[3]);
+    std::fprintf(out, "aquabox %u.%u.%u.%u\n", v[0], v[1], v[2], v[3]);
 }
 
 } // namespace
 
-int AfxParseCommandLine(int argc, const char* const* argv, AfxSessionOptions& options)
+int AfxParseCommandLine(int argc, const char* const* argv, AfxSessionOptions& options, std::FILE* out,
+                        std::FILE* err)
 {
     bool help = false;
     bool version = false;
@@ -109,31 +145,31 @@ int AfxParseCommandLine(int argc, const char* const* argv, AfxSessionOptions& op
             seen = &play;
             target = &options.playPath;
         } else {
-            return Bad("unknown argument " + Quoted(argv[i]));
+            return Bad(err, "unknown argument " + Quoted(argv[i]));
         }
         if (*seen)
-            return Bad(name + " is given twice");
+            return Bad(err, name + " is given twice");
         *seen = true;
         if (target == nullptr) {
             if (inlineValue)
-                return Bad(name + " takes no value");
+                return Bad(err, name + " takes no value");
             continue;
         }
         // An option in place of the value is a forgotten value, not a file name.
         if (!inlineValue && i + 1 < argc && !IsOption(argv[i + 1]))
             value = argv[++i];
         if (value.empty())
-            return Bad(name + " needs a " + (target == &options.dumpDir ? "folder" : "file"));
+            return Bad(err, name + " needs a " + (target == &options.dumpDir ? "folder" : "file"));
         *target = value;
     }
     if (options.force && !record)
-        return Bad("--force only goes with --record");
+        return Bad(err, "--force only goes with --record");
     if (help) {
-        std::fputs(kUsage, stdout);
+        std::fputs(kUsage, out);
         return 0;
     }
     if (version) {
-        PrintVersion();
+        PrintVersion(out);
         return 0;
     }
     return -1;

@@ -129,12 +129,23 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
 
 } // namespace
 
+std::string ScriptReadError(const std::string& path, const std::string& why)
+{
+    return "cannot read the input script " + QuotedPath(path) + ": " + why;
+}
+
+std::string ScriptTooLongError(const std::string& path)
+{
+    return "the input script " + QuotedPath(path) + " is longer than " + std::to_string(kMaxScriptBytes >> 20) +
+           " MiB";
+}
+
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error)
 {
     std::string why;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(AfxOpenForReading(path, why), &std::fclose);
     if (!f) {
-        error = "cannot read the input script " + QuotedPath(path) + ": " + why;
+        error = ScriptReadError(path, why);
         return false;
     }
     text.clear();
@@ -147,12 +158,11 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
             break;
     }
     if (std::ferror(f.get())) {
-        error = "cannot read the input script " + QuotedPath(path) + ": " + std::strerror(errno);
+        error = ScriptReadError(path, std::strerror(errno));
         return false;
     }
     if (text.size() > kMaxScriptBytes) {
-        error = "the input script " + QuotedPath(path) + " is longer than " +
-                std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        error = ScriptTooLongError(path);
         return false;
     }
     return true;

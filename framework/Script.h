@@ -32,6 +32,10 @@ constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
 
 // Reads the file at path into text; on failure returns false and sets error to one line.
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
+// The lines ReadScriptFile reports: a script that cannot be read (why: the reason), and
+// one longer than kMaxScriptBytes. For scripts read another way (the page's files).
+std::string ScriptReadError(const std::string& path, const std::string& why);
+std::string ScriptTooLongError(const std::string& path);
 
 // Parses the script text; on failure returns false and sets error to "LINE: what is wrong".
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);

@@ -1,5 +1,6 @@
-// The session of the desktop program: its recording (--record), the file it plays in
-// place of the user's input (--play) and the state dump at its normal end (--dump-state).
+// The session of the program: its recording (--record), the file it plays in place of
+// the user's input (--play) and the state dump at its normal end (--dump-state); on the
+// page, recordings and played texts chosen while it runs.
 //
 // A played file is delivered as the offscreen runner delivers its script, so that both
 // reach the same scene state: before frame F (once F - 1 frames have been presented) the
@@ -12,6 +13,11 @@
 //
 // The recording writes what reached the scene, played or live, so recording a played file
 // gives an equivalent file.
+//
+// Chosen while the program runs, a recording or a played text starts from the reset scene,
+// which is the scene of the program's start but for the window's size and the pacing of
+// frames: the recording says the size in its first line, and the played text counts its
+// frames from the reset on.
 #include "Session.h"
 
 #include "Afx.h"
@@ -41,6 +47,8 @@ bool g_dumpFailed = false;
 std::uint64_t g_presented = 0;
 bool g_redrawing = false;
 bool g_redrawPresented = false;
+// The frames presented before the text that plays now began.
+std::uint64_t g_playBase = 0;
 
 struct Playing {
     std::vector<ScriptEvent> events;
@@ -194,70 +202,96 @@ void PlayDue()
         g_play.started = true;
         PlaySize(kScriptViewWidth, kScriptViewHeight);
     }
+    const std::uint64_t played = g_presented - g_playBase;
     while (g_play.active && g_play.next < g_play.events.size() &&
-           g_play.events[g_play.next].frame <= g_presented + 1)
+           g_play.events[g_play.next].frame <= played + 1)
         Play(g_play.events[g_play.next++]);
     g_play.delivering = false;
     if (g_play.active && g_play.next == g_play.events.size() &&
-        (g_play.events.empty() || g_presented >= g_play.events.back().frame))
+        (g_play.events.empty() || played >= g_play.events.back().frame))
         GoLive();
 }
 
-bool OpenRecording(const std::string& path, bool force)
+// The recording in the file just opened as g_recordFile.
+void BeginRecording(const std::string& path)
 {
-    std::string why;
-    switch (AfxOpenNewFile(path, force, g_recordFile, why)) {
-    case AfxOutcome::Done:
-        break;
-    case AfxOutcome::Exists:
-        std::fprintf(stderr, "aquabox: the recording %s exists already (--force replaces it)\n", path.c_str());
-        return false;
-    case AfxOutcome::Failed:
-        std::fprintf(stderr, "aquabox: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
-        return false;
-    }
     g_recordPath = path;
     g_recorder = std::make_unique<SessionRecorder>(g_recordFile);
     std::fputs("# aquabox session: replay with aquabox --play <this file>, or with\n"
                "# aquabox-offscreen --input <this file> --frames <its last frame>\n",
                g_recordFile);
     std::fflush(g_recordFile);
+}
+
+bool OpenRecording(const std::string& path, bool force, std::FILE* err)
+{
+    std::string why;
+    switch (AfxOpenNewFile(path, force, g_recordFile, why)) {
+    case AfxOutcome::Done:
+        break;
+    case AfxOutcome::Exists:
+        std::fprintf(err, "aquabox: the recording %s exists already (--force replaces it)\n", path.c_str());
+        return false;
+    case AfxOutcome::Failed:
+        std::fprintf(err, "aquabox: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
+        return false;
+    }
+    BeginRecording(path);
     return true;
+}
+
+// Closes the recording; false when any of it could not be written.
+bool CloseRecording()
+{
+    const bool good = g_recorder->Good() && std::fclose(g_recordFile) == 0;
+    g_recordFile = nullptr;
+    g_recorder.reset();
+    return good;
+}
+
+// The view as at the program's start, through the frame's reset command. played: the
+// reset is part of the session (a played text), and so reaches a recording.
+void ResetScene(bool played)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain == nullptr)
+        return;
+    if (played)
+        Deliver(pMain, WM_COMMAND, ID_FILE_RESET, 0, true);
+    else
+        pMain->SendMessage(WM_COMMAND, ID_FILE_RESET);
 }
 
 } // namespace
 
-bool AfxStartSession(const AfxSessionOptions& options)
+bool AfxStartSession(const AfxSessionOptions& options, std::FILE* err)
 {
     std::string error;
     if (!options.playPath.empty()) {
         std::string text;
         if (!ReadScriptFile(options.playPath, text, error)) {
-            std::fprintf(stderr, "aquabox: %s\n", error.c_str());
+            std::fprintf(err, "aquabox: %s\n", error.c_str());
             return false;
         }
         if (!ParseScript(text, g_play.events, error)) {
-            std::fprintf(stderr, "aquabox: %s:%s\n", PrintablePath(options.playPath).c_str(), error.c_str());
+            std::fprintf(err, "aquabox: %s:%s\n", PrintablePath(options.playPath).c_str(), error.c_str());
             return false;
         }
         g_play.active = true;
     }
     if (!options.dumpDir.empty() &&
         (!CheckFolder(options.dumpDir, "state", error) || !CreateFolders({options.dumpDir}, error))) {
-        std::fprintf(stderr, "aquabox: %s\n", error.c_str());
+        std::fprintf(err, "aquabox: %s\n", error.c_str());
         return false;
     }
     g_dumpDir = options.dumpDir;
-    return options.recordPath.empty() || OpenRecording(options.recordPath, options.force);
+    return options.recordPath.empty() || OpenRecording(options.recordPath, options.force, err);
 }
 
 int AfxEndSession(int status)
 {
     if (g_recordFile != nullptr) {
-        const bool good = g_recorder->Good() && std::fclose(g_recordFile) == 0;
-        g_recordFile = nullptr;
-        g_recorder.reset();
-        if (!good) {
+        if (!CloseRecording()) {
             std::fprintf(stderr, "aquabox: the recording %s could not be written completely\n", g_recordPath.c_str());
             status = 1;
         }
@@ -277,6 +311,77 @@ BOOL AfxRunIdle(LONG lCount)
     if (g_ended || pApp == nullptr || AfxGetMainWnd() == nullptr)
         return FALSE;
     return pApp->OnIdle(lCount);
+}
+
+bool AfxStartRecording(const std::string& path, std::string& error)
+{
+    std::uint64_t frames = 0;
+    if (g_recordFile != nullptr && !AfxStopRecording(frames, error))
+        return false;
+    error.clear();
+    if (g_ended)
+        return error = "the program has ended", false;
+    ResetScene(false);
+    std::string why;
+    if (AfxOpenNewFile(path, true, g_recordFile, why) != AfxOutcome::Done)
+        return error = "cannot write the recording " + QuotedPath(path) + ": " + why, false;
+    BeginRecording(path);
+    if (CWnd* pView = View()) {
+        CRect client;
+        pView->GetClientRect(&client);
+        g_recorder->ViewMessage(WM_SIZE, AfxPackPair(client.right - client.left, client.bottom - client.top));
+    }
+    return true;
+}
+
+bool AfxStopRecording(std::uint64_t& frames, std::string& error)
+{
+    frames = 0;
+    if (g_recordFile == nullptr)
+        return true;
+    frames = g_recorder->Frame() - 1;
+    std::fprintf(g_recordFile, "# %llu frames: aquabox-offscreen --input <this file> --frames %llu\n",
+                 static_cast<unsigned long long>(frames), static_cast<unsigned long long>(frames));
+    if (!CloseRecording())
+        return error = "the recording " + QuotedPath(g_recordPath) + " could not be written completely", false;
+    return true;
+}
+
+bool AfxIsRecording()
+{
+    return g_recordFile != nullptr;
+}
+
+bool AfxPlayScript(const std::string& name, const std::string& text, std::string& error)
+{
+    std::vector<ScriptEvent> events;
+    if (!ParseScript(text, events, error)) {
+        error = PrintablePath(name) + ":" + error;
+        return false;
+    }
+    if (g_ended)
+        return error = "the program has ended", false;
+    ResetScene(true);
+    g_play = Playing{};
+    g_play.events = std::move(events);
+    g_play.active = true;
+    g_playBase = g_presented;
+    return true;
+}
+
+bool AfxIsPlaying()
+{
+    return g_play.active;
+}
+
+bool AfxDumpStateNow(std::string& error)
+{
+    if (g_ended)
+        return true;
+    if (g_dumpDir.empty())
+        return error = "there is no folder for the state", false;
+    error = "the view is gone";
+    return g_dumper != nullptr && View() != nullptr && g_dumper(g_dumpDir, error);
 }
 
 void AfxSetStateDumper(AfxStateDumper dumper)

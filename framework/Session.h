@@ -1,6 +1,7 @@
-// What the desktop program keeps of a session beyond its window, the same on every
-// desktop backend: the recording of its input (--record), the input played from a file
-// (--play) in place of the user's, and the scene state at its normal end (--dump-state).
+// What the program keeps of a session beyond its window, the same on every backend with
+// a user: the recording of its input (--record), the input played from a file (--play) in
+// place of the user's, and the scene state at its normal end (--dump-state). The page,
+// which has no command line, chooses its recording and the texts it plays while it runs.
 //
 // A backend's main runs
 //   AfxParseCommandLine -> its own checks (display, ...) -> AfxStartSession ->
@@ -14,13 +15,15 @@
 #include "AfxTypes.h"
 #include "CommandLine.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 class CWnd;
 
 // Reads and checks the file to play, makes the dump folder and opens the recording.
-// False after one line on stderr; the program then ends with status 2.
-bool AfxStartSession(const AfxSessionOptions& options);
+// False after one line on err; the program then ends with status 2.
+bool AfxStartSession(const AfxSessionOptions& options, std::FILE* err = stderr);
 // Closes the recording. Returns the program's exit status: status, or 1 where the
 // recording or the dump failed (each reported in one line on stderr).
 int AfxEndSession(int status);
@@ -45,6 +48,32 @@ BOOL AfxRunIdle(LONG lCount);
 // the window presented a picture.
 BOOL AfxRedrawWindow(CWnd* pWnd);
 BOOL AfxInRedraw();
+
+// ---- Chosen while the program runs (the page) --------------------------------------------
+// A recording and a played text start from the scene as at the program's start, so that
+// the offscreen runner replays them from the text alone: a running program's view is reset
+// first, as File > Reset does.
+
+// Starts recording into the file at path, replacing it; the recording's frames count from
+// 1 and its first line is the view's size. A recording that runs is ended first. False
+// with a one-line error, and no recording.
+bool AfxStartRecording(const std::string& path, std::string& error);
+// Ends the recording with a comment line that names the frames it holds (frames, the
+// --frames of its replay) and closes it. False, with a one-line error, when it could not
+// be written completely.
+bool AfxStopRecording(std::uint64_t& frames, std::string& error);
+bool AfxIsRecording();
+
+// Plays the script text as --play plays a file, held back input and all; name names it
+// in messages. A running program's reset reaches the recording, as every played command
+// does. False, with the offscreen runner's one-line message and nothing changed, when the
+// text does not parse.
+bool AfxPlayScript(const std::string& name, const std::string& text, std::string& error);
+bool AfxIsPlaying();
+
+// Writes the scene state into the dump folder of AfxStartSession now; false with a
+// one-line error. Once the program has ended, the folder holds the dump of its end.
+bool AfxDumpStateNow(std::string& error);
 
 // Writes the scene state into dir; false with a one-line error. Given by the application
 // at start-up; the dump of --dump-state calls it when the exit command or the close box

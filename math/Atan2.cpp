@@ -20,11 +20,40 @@
 // rounding test accepts the result only when both ends of hi + lo +- EPS hi round to the
 // same double.
 //
-// Accurate path, triple-double (about 2^-150), for the few hundred calls in a million
-// that the test turns away: atan(t) = atan(c) + atan(z), z = (n - c d) / (d + c n),
-// |z| <= 0.51 / 256, the numerator exact and the denominator exact in three parts, the
-// quotient by two Newton corrections, the series to z^19, and a rounding that looks at all
-// three parts.
+// Accurate path, triple-double, for the few hundred calls in a million that the test turns
+// away: atan(t) = atan(c) + atan(z), z = (n - c d) / (d + c n), |z| <= 0.51 / 256, the
+// numerator exact and the denominator exact in three parts, the quotient by two Newton
+// corrections, the series to z^19. Its error stays below 2^-150 of the result: the
+// quotient is off by 2^-157 of itself (each residual is rounded once, by 2^-158 of the
+// numerator), each triple product or sum rounds only the sum of its parts below 2^-104 of
+// its size, by 2^-155 of it at most, the terms of the series shrink by z^2 <= 2^-17.8, the
+// table entries and pi are off by 2^-161 and 2^-162.6, and no sum cancels (|z| <= atan(t),
+// and a base other than 0 is at least twice atan(t)). The largest error seen against MPFR
+// is 2^-157.1. Its rounding test passes a result that lies farther than 2^-145 of itself
+// from every midpoint between two doubles, the others go on to
+//
+// the fixed-point path: 256 fraction bits in 32-bit words, exact but for truncations.
+// With c = j / 16 nearest t, z = (16 n - j d) / (16 d + j n), numerator and denominator
+// exact integers below 2^63, |z| <= 1/32, divided bit by bit; where j = 0, z = t in a scale
+// 2^-g of its own, so that tiny ratios keep their relative precision. The series, sum of
+// (-z^2)^k / (2k + 1), runs until its terms vanish (some 26). Its 60 truncations lose less
+// than 2^-256 each and the errors of the powers shrink with them; atan(j / 16) and pi/2
+// are rounded to 2^-257: the result is within 2^-244 of itself, 2^-191 ulp.
+//
+// Why that is enough. The exact result is never a midpoint (the arc tangent of a nonzero
+// rational, and pi/2 or pi less it, is transcendental), but a pair can come near one: its
+// ratio t, (p / q) 2^k with p and q below 2^53, would put the result on a midpoint m as
+// tau = tan|m - B|. By Legendre's theorem p / q lies no nearer to tau 2^-k than
+// 1 / ((a + 2) q^2), a being the largest partial quotient of the continued fraction of
+// tau 2^-k up to denominators of 2^53, so the result lies at least t 2^-57 / (a + 2) ulp
+// from m (2^-56 / (a + 2) where B = 0). Next to pi/2 and pi, where t is tiny, that makes the
+// hard cases: the checker finds pairs within 2^-113 ulp for t near 2^-36, where the
+// triple-double cannot decide; for t below 2^-56 there the result is pi/2 or pi rounded,
+// by a wide margin. A misrounding of the fixed-point path would need a partial quotient
+// above 2^134 t. By Gauss and Kuzmin's law a quotient exceeds A with chance 1.44 / A; the
+// midpoints whose ratio has exponent e number 2^(52 + e) for each base, with some 80
+// quotients each, and all exponents together expect fewer than 2^-64 such quotients: a
+// heuristic, which the hard cases bear out.
 //
 // Ratios below 2^-900 go neither way: then atan(n/d) differs from n/d by less than
 // (n/d)^3, far below any distance of n/d from a rounding boundary, so the result is the
@@ -584,10 +613,39 @@ constexpr Triple INV_ODD[10] = {
     {0x1.af286bca1af28p-5, 0x1.af286bca1af28p-59, 0x1.af286bca1af28p-113},
 };
 
+// The fixed-point path's constants, generated with MPFR by tests/math/GenAtan2Tables.cpp:
+// the fractions of atan(j / 16), j = 0..16, and of pi / 2 to 256 bits, rounded to nearest,
+// most significant word first.
+constexpr std::uint32_t ATAN_SIXTEENTHS[17][8] = {
+    {0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00000000},
+    {0x0FFAADDB, 0x967EF4E3, 0x6CB2792D, 0xC0E2E0D5, 0x1319C12C, 0xF59D4B2D, 0xC387A9F8, 0x03C4B8AF},
+    {0x1FD5BA9A, 0xAC2F6DC6, 0x5912F313, 0xE7D111DE, 0xF1672AFB, 0x2BB35B24, 0x5D926AEF, 0xBF6D82ED},
+    {0x2F72F697, 0x9CB6044D, 0x1EC2D3E2, 0x07271D21, 0xE4EB4035, 0xA0E28ACA, 0xBC169A93, 0xC79F5CB4},
+    {0x3EB6EBF2, 0x5901BAC5, 0x5B71E7BD, 0x7DE885F9, 0x6A9FEA40, 0xE22CE0DA, 0xDE8E9D9F, 0x251269D9},
+    {0x4D89DCDC, 0x1FAF2F34, 0xE2D5DA4C, 0x693D7994, 0x045247C2, 0x8597AAFF, 0xFAD2C806, 0x098263D7},
+    {0x5BD86507, 0x937BC239, 0xC5519091, 0x6E7F2241, 0x9EC21CBB, 0xD72A2AE6, 0x2399F2E5, 0x19A48470},
+    {0x6993BB0F, 0x308FF2DB, 0x213E4AF4, 0x800F389B, 0x3700206E, 0x90B0D39E, 0x1333BFC7, 0x89EEBF14},
+    {0x76B19C15, 0x86ED3DA2, 0xB7F222F6, 0x5E1D4681, 0xB70A0AC3, 0x930E6F80, 0x71678B73, 0x74B12385},
+    {0x832BF4A6, 0xD9867E2A, 0x4B6A09CB, 0x61A515C0, 0xF1155CD8, 0x774DDFBC, 0x55C6BDCF, 0x1E5B65D0},
+    {0x8F005D5E, 0xF7F59F9B, 0x5C835E16, 0x65C43747, 0x918A67E0, 0x652B375C, 0xF53DA46D, 0x13389EB2},
+    {0x9A2F80E6, 0x71BDDA20, 0x4226F8E2, 0x204FF3BC, 0xDAE46F06, 0x17489D5C, 0x77874D1E, 0x753AFEE4},
+    {0xA4BC7D19, 0x34F70924, 0x19A87F2A, 0x457DAC9E, 0xE3F08689, 0xEEB2B9E7, 0x21486665, 0x8CC4EF3B},
+    {0xAEAC4C38, 0xB4D8C080, 0x14725E2F, 0x3E52070A, 0x03742B46, 0x43EFFE26, 0x04407947, 0xC44FDD31},
+    {0xB8053E2B, 0xC2319E73, 0xCB2DA552, 0x10A4443D, 0x3D7AECC1, 0x14C79A80, 0xA012155F, 0x64CAE530},
+    {0xC0CE85B8, 0xAC526640, 0x89DD62C4, 0x6E92FA24, 0xD58EE867, 0xAEF436F6, 0x37081467, 0xA10B2D25},
+    {0xC90FDAA2, 0x2168C234, 0xC4C6628B, 0x80DC1CD1, 0x29024E08, 0x8A67CC74, 0x020BBEA6, 0x3B139B22},
+};
+constexpr std::uint32_t HALF_PI_FRACTION[8] = {0x921FB544, 0x42D18469, 0x898CC517, 0x01B839A2, 0x52049C11, 0x14CF98E8, 0x04177D4C, 0x76273645};
+
 constexpr Triple PI = {0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53, -0x1.f1976b7ed8fbcp-109};
 constexpr double THREE_QUARTERS_PI = 0x1.2d97c7f3321d2p+1;
 
 constexpr double EPS = 0x1.8p-65; // 2^-64.4
+// The accurate path's rounding test: the sum must lie farther than 2^-145 of itself from a
+// midpoint.
+constexpr double ACCURATE_TEST_SCALE = 0x1p145;
+// The default quiet NaN, the same bits on every processor.
+constexpr std::uint64_t DEFAULT_NAN = 0x7ff8000000000000ULL;
 constexpr int TINY_RATIO_EXPONENT = -900;
 
 std::uint64_t Bits(double x)
@@ -780,10 +838,11 @@ Triple MulDouble(const Triple& a, double b)
     return Mul(a, {b, 0.0, 0.0});
 }
 
-// The double nearest h + m + l, for a positive sum: h + m + l is first brought to
-// hi + mid + lo with hi the nearest double to hi + mid, then hi moves to its neighbour where
-// mid + lo reaches past half the gap.
-double RoundTriple(const Triple& v)
+// The double nearest h + m + l, for a positive sum, where the sum lies farther than 2^-145
+// of itself from every midpoint between two doubles; false where it does not.
+// h + m + l is first brought to h2 + w + err exactly, h2 the nearest double to it and w at
+// most half its gap; the midpoint on w's side is h2 + half.
+bool RoundTriple(const Triple& v, double& result)
 {
     double hi, mid, lo, w, err;
     TwoSum(v.h, v.m, hi, mid);
@@ -791,21 +850,26 @@ double RoundTriple(const Triple& v)
     double h2, mid2;
     TwoSum(hi, mid, h2, mid2);
     TwoSum(mid2, lo, w, err);
+    result = h2;
     if (w == 0.0)
-        return h2;
+        return true;
     const double neighbour = FromBits(w > 0.0 ? Bits(h2) + 1 : Bits(h2) - 1);
     const double half = (neighbour - h2) * 0.5;
-    const double aw = w > 0.0 ? w : -w, ahalf = half > 0.0 ? half : -half;
-    if (aw > ahalf)
-        return neighbour;
-    if (aw == ahalf && (err > 0.0) == (w > 0.0) && err != 0.0)
-        return neighbour;
-    return h2;
+    // w - half is exact where the two are within a factor of two, the only case in which
+    // it can be small.
+    const double beyond = (w - half) + err;
+    const double distance = beyond > 0.0 ? beyond : -beyond;
+    if (distance * ACCURATE_TEST_SCALE <= h2)
+        return false;
+    if ((beyond > 0.0) == (w > 0.0))
+        result = neighbour;
+    return true;
 }
 
 // n, d as in the fast path. With c = i / 256 the breakpoint nearest n / d,
 // atan(n / d) = atan(c) + atan(z), z = (n - c d) / (d + c n), |z| <= 0.51 / 256.
-double AccuratePath(double n, double d, int octant)
+// False where the rounding test fails.
+bool AccuratePath(double n, double d, int octant, double& result)
 {
     // 0.49 rather than 0.5: n stays within a factor of two of c d, so n - c d is exact.
     const int i = int((n / d) * 256.0 + 0.49);
@@ -832,7 +896,199 @@ double AccuratePath(double n, double d, int octant)
         s = Add(INV_ODD[k], Neg(Mul(u, s)));
     const Triple v = Add(ATAN_TABLE[i], Mul(z, s));
     const Octant& o = OCTANTS[octant];
-    return RoundTriple(Add(o.base, o.sign > 0.0 ? v : Neg(v)));
+    return RoundTriple(Add(o.base, o.sign > 0.0 ? v : Neg(v)), result);
+}
+
+// Fixed point for the fixed-point path: w[8] is the integer part, w[7] down to w[0] the
+// fraction in units of 2^-32 to 2^-256.
+constexpr int LIMBS = 9;
+constexpr int FRACTION_BITS = 256;
+
+struct Fixed {
+    std::uint32_t w[LIMBS];
+};
+
+Fixed FixedFraction(std::uint32_t integer, const std::uint32_t (&fraction)[8])
+{
+    Fixed f;
+    f.w[LIMBS - 1] = integer;
+    for (int i = 0; i < 8; ++i)
+        f.w[LIMBS - 2 - i] = fraction[i];
+    return f;
+}
+
+bool IsZero(const Fixed& f)
+{
+    for (const std::uint32_t w : f.w)
+        if (w != 0)
+            return false;
+    return true;
+}
+
+// The product, truncated to 256 fraction bits; its integer part must fit in 32 bits.
+Fixed Mul(const Fixed& a, const Fixed& b)
+{
+    std::uint32_t p[2 * LIMBS] = {};
+    for (int i = 0; i < LIMBS; ++i) {
+        std::uint64_t carry = 0;
+        for (int j = 0; j < LIMBS; ++j) {
+            const std::uint64_t t = std::uint64_t(a.w[i]) * b.w[j] + p[i + j] + carry;
+            p[i + j] = std::uint32_t(t);
+            carry = t >> 32;
+        }
+        p[i + LIMBS] = std::uint32_t(carry);
+    }
+    Fixed r;
+    for (int i = 0; i < LIMBS; ++i)
+        r.w[i] = p[i + LIMBS - 1];
+    return r;
+}
+
+void Add(Fixed& a, const Fixed& b)
+{
+    std::uint64_t carry = 0;
+    for (int i = 0; i < LIMBS; ++i) {
+        const std::uint64_t t = std::uint64_t(a.w[i]) + b.w[i] + carry;
+        a.w[i] = std::uint32_t(t);
+        carry = t >> 32;
+    }
+}
+
+// a - b for a >= b.
+void Subtract(Fixed& a, const Fixed& b)
+{
+    std::uint32_t borrow = 0;
+    for (int i = 0; i < LIMBS; ++i) {
+        const std::uint64_t t = std::uint64_t(a.w[i]) - b.w[i] - borrow;
+        a.w[i] = std::uint32_t(t);
+        borrow = std::uint32_t(t >> 63);
+    }
+}
+
+// a / d, truncated.
+void Divide(Fixed& a, std::uint32_t d)
+{
+    std::uint64_t rest = 0;
+    for (int i = LIMBS - 1; i >= 0; --i) {
+        const std::uint64_t t = rest << 32 | a.w[i];
+        a.w[i] = std::uint32_t(t / d);
+        rest = t % d;
+    }
+}
+
+// a 2^-k, truncated.
+void ShiftRight(Fixed& a, int k)
+{
+    const int words = k / 32, bits = k % 32;
+    for (int i = 0; i < LIMBS; ++i) {
+        const int from = i + words;
+        const std::uint32_t low = from < LIMBS ? a.w[from] : 0;
+        const std::uint32_t high = from + 1 < LIMBS ? a.w[from + 1] : 0;
+        a.w[i] = bits == 0 ? low : (low >> bits | high << (32 - bits));
+    }
+}
+
+// num / den to 256 fraction bits, truncated, for den < 2^63 and num / den < 2^32: the
+// fraction bit by bit, the remainder staying below den.
+Fixed Quotient(std::uint64_t num, std::uint64_t den)
+{
+    Fixed q = {};
+    q.w[LIMBS - 1] = std::uint32_t(num / den);
+    std::uint64_t rest = num % den;
+    for (int bit = FRACTION_BITS - 1; bit >= 0; --bit) {
+        rest <<= 1;
+        if (rest >= den) {
+            rest -= den;
+            q.w[bit / 32] |= 1u << (bit % 32);
+        }
+    }
+    return q;
+}
+
+// The nearest double to a value between 2^-190 and 2^32.
+double RoundFixed(const Fixed& f)
+{
+    int top = 32 * LIMBS - 1;
+    while (((f.w[top / 32] >> (top % 32)) & 1) == 0)
+        --top;
+    // The 64 bits from top down; the bits below them only as a sticky bit.
+    std::uint64_t bits = 0;
+    bool sticky = false;
+    for (int b = top; b > top - 64; --b)
+        bits = bits << 1 | ((f.w[b / 32] >> (b % 32)) & 1);
+    for (int b = top - 64; b >= 0 && !sticky; --b)
+        sticky = ((f.w[b / 32] >> (b % 32)) & 1) != 0;
+    std::uint64_t m = bits >> 11;
+    const bool half = (bits >> 10) & 1;
+    sticky = sticky || (bits & 0x3ff) != 0;
+    if (half && (sticky || (m & 1)))
+        ++m;
+    return double(m) * Pow2(top - 52 - FRACTION_BITS);
+}
+
+// The significand of a normal x > 0 as an integer of 53 bits.
+std::uint64_t Significand(double x)
+{
+    return (Bits(x) & ((1ULL << 52) - 1)) | 1ULL << 52;
+}
+
+// n, d as in the fast path, in fixed point with 256 fraction bits. With c = j / 16 the
+// breakpoint nearest t = n / d, atan(t) = atan(c) + atan(z), z = (n - c d) / (d + c n),
+// |z| <= 1 / 32, and atan(z) = z * sum of (-z^2)^k / (2k + 1).
+double FixedPointPath(double n, double d, int octant)
+{
+    // n = N 2^a and d = D 2^(a + g), N and D of 53 bits. Where j >= 1, t >= 1/32 and g <= 5:
+    // z = (16 n - j d) / (16 d + j n), both in units of 2^a integers below 2^63. Where j = 0,
+    // z = t = (N / D) 2^-g.
+    const std::uint64_t nn = Significand(n), dd = Significand(d);
+    const int g = Exponent(d) - Exponent(n);
+    const int j = int((n / d) * 16.0 + 0.5);
+    std::uint64_t num = nn, den = dd;
+    bool zNegative = false;
+    int shift = g;
+    if (j > 0) {
+        const std::uint64_t a = 16 * nn, b = std::uint64_t(j) * (dd << g);
+        zNegative = a < b;
+        num = zNegative ? b - a : a - b;
+        den = 16 * (dd << g) + std::uint64_t(j) * nn;
+        shift = 0;
+    }
+    const Fixed z = Quotient(num, den); // |z| 2^shift
+    Fixed u = Mul(z, z);
+    ShiftRight(u, 2 * shift);
+
+    // The series in two sums, of the terms added and of those taken away.
+    Fixed power = {}, plus = {}, minus = {};
+    power.w[LIMBS - 1] = plus.w[LIMBS - 1] = 1;
+    for (std::uint32_t k = 1;; ++k) {
+        power = Mul(power, u);
+        if (IsZero(power))
+            break;
+        Fixed term = power;
+        Divide(term, 2 * k + 1);
+        Add(k % 2 ? minus : plus, term);
+    }
+    Subtract(plus, minus);
+    Fixed v = Mul(z, plus); // atan|z| 2^shift
+    if (j > 0) {
+        Fixed a = FixedFraction(0, ATAN_SIXTEENTHS[j]);
+        if (zNegative)
+            Subtract(a, v);
+        else
+            Add(a, v);
+        v = a;
+    }
+    if (octant == 0)
+        return Scale(RoundFixed(v), -shift);
+    ShiftRight(v, shift);
+    Fixed r = FixedFraction(1, HALF_PI_FRACTION);
+    if (octant == 2)
+        Add(r, r);
+    if (octant == 3)
+        Add(r, v);
+    else
+        Subtract(r, v);
+    return RoundFixed(r);
 }
 
 // atan(n / d) for n / d < 2^-899 and x > 0: the quotient, correctly rounded by the
@@ -861,7 +1117,14 @@ double TinyQuotient(double n, double d)
     return Scale(big - 0.5, -1074);
 }
 
-enum class Path { Auto, FastOnly, AccurateOnly };
+enum class Path { Auto, FastOnly, AccurateOnly, FixedPointOnly };
+
+// The accurate path, and where its rounding test fails, the fixed-point path.
+double AccurateOrFixedPoint(double n, double d, int octant)
+{
+    double v;
+    return AccuratePath(n, d, octant, v) ? v : FixedPointPath(n, d, octant);
+}
 
 constexpr std::uint64_t SIGN = 1ULL << 63;
 
@@ -870,13 +1133,15 @@ constexpr std::uint64_t SIGN = 1ULL << 63;
 double Evaluate(double n, double d, int octant, Path path, bool& decided)
 {
     decided = true;
+    if (path == Path::FixedPointOnly)
+        return FixedPointPath(n, d, octant);
     if (path == Path::AccurateOnly)
-        return AccuratePath(n, d, octant);
+        return AccurateOrFixedPoint(n, d, octant);
     const double v = FastPath(n, d, octant);
     if (v > 0.0)
         return v;
     decided = path != Path::FastOnly;
-    return decided ? AccuratePath(n, d, octant) : 0.0;
+    return decided ? AccurateOrFixedPoint(n, d, octant) : 0.0;
 }
 
 // Special values, tiny ratios and magnitudes that need scaling.
@@ -884,7 +1149,7 @@ double EvaluateRare(double y, double x, Path path, bool& decided)
 {
     decided = true;
     if (y != y || x != x)
-        return x + y;
+        return FromBits(DEFAULT_NAN);
     const bool negY = (Bits(y) >> 63) != 0;
     const bool negX = (Bits(x) >> 63) != 0;
     const double ay = negY ? -y : y;
@@ -953,6 +1218,12 @@ double Atan2Accurate(double y, double x)
 {
     bool decided;
     return Evaluate(y, x, Path::AccurateOnly, decided);
+}
+
+double Atan2FixedPoint(double y, double x)
+{
+    bool decided;
+    return Evaluate(y, x, Path::FixedPointOnly, decided);
 }
 
 } // namespace detail

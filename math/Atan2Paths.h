@@ -1,5 +1,5 @@
-// The two evaluations behind crmath::Atan2, open to the checks against a multiprecision
-// reference. Both take any pair of doubles, special values included.
+// The evaluations behind crmath::Atan2, open to the checks against a multiprecision
+// reference. Each takes any pair of doubles, special values included.
 #pragma once
 
 namespace crmath::detail {
@@ -8,7 +8,11 @@ namespace crmath::detail {
 // correctly rounded result (then result is left as it was).
 bool Atan2Fast(double y, double x, double& result);
 
-// The triple-double evaluation that Atan2 falls back to.
+// What Atan2 falls back to: the triple-double evaluation, and where its own rounding test
+// fails, the fixed-point one.
 double Atan2Accurate(double y, double x);
+
+// The fixed-point evaluation alone.
+double Atan2FixedPoint(double y, double x);
 
 } // namespace crmath::detail

@@ -498,13 +498,23 @@ double SinShifted(double x, unsigned shift)
     return c.negative ? -v : v;
 }
 
+// The default quiet NaN, the same bits on every processor (x - x would give the sign of
+// the processor's own default NaN, or the payload of a NaN argument).
+double DefaultNan()
+{
+    const uint64_t bits = 0x7ff8000000000000ull;
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
 } // namespace
 
 double Sin(double x)
 {
     const double ax = Abs(x);
     if (!(ax <= 0x1.fffffffffffffp+1023))
-        return x - x; // NaN, and NaN for the infinities
+        return DefaultNan(); // NaN, and NaN for the infinities
     // sin x = x (1 - x^2/6 + ...) lies within 2^-54.5 of x below it, nearer than the double
     // below x or the midpoint to it.
     if (ax < 0x1p-26)
@@ -517,7 +527,7 @@ double Cos(double x)
 {
     const double ax = Abs(x);
     if (!(ax <= 0x1.fffffffffffffp+1023))
-        return x - x;
+        return DefaultNan();
     // cos x = 1 - x^2/2 + ... lies within 2^-55 below 1, nearer than 1 - 2^-54.
     if (ax < 0x1p-27)
         return 1.0;

@@ -10,7 +10,7 @@ AQUABOX_PACKAGES=(
   libgl-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
   libwxgtk3.2-dev fonts-ipafont-gothic
   libcli11-dev libpng-dev
-  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libwebp-dev
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth libx11-dev libxtst-dev
   desktop-file-utils dpkg-dev file gettext locales
@@ -31,13 +31,48 @@ aquabox_install_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing Debian packages: ${missing[*]}"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "need root or sudo to install: ${missing[*]}" >&2; exit 1; }
-    sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null; then
+    echo "need root or sudo to install: ${missing[*]}" >&2
+    exit 1
   fi
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  aquabox_apt_get update -qq
+  aquabox_apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# How long the scripts wait for another package manager (an update running in the
+# background) to release Debian's package locks, in seconds.
+AQUABOX_APT_LOCK_WAIT=${AQUABOX_APT_LOCK_WAIT:-600}
+
+# aquabox_apt_get ARGS...: apt-get ARGS as root (through sudo when needed), waiting while
+# another program holds a package lock. apt-get waits for dpkg's locks itself
+# (DPkg::Lock::Timeout), but not for the package lists' lock of an update or the
+# downloads' lock: a run refused for one of those is tried again every five seconds.
+# Messages in the C locale, so that a held lock can be told from other failures.
+aquabox_apt_get() {
+  local sudo=() err status deadline=$((SECONDS + AQUABOX_APT_LOCK_WAIT)) told=0
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  err=$(mktemp)
+  while :; do
+    status=0
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C \
+      apt-get -o DPkg::Lock::Timeout=$((deadline > SECONDS ? deadline - SECONDS : 0)) "$@" 2>"$err" || status=$?
+    if [ $status -ne 0 ] && [ $SECONDS -lt $deadline ] && grep -q '^E: Could not get lock' "$err"; then
+      if [ $told -eq 0 ]; then
+        echo "Waiting for another package manager to finish: $(grep -m 1 '^E: Could not get lock' "$err" | cut -c 4-)"
+        told=1
+      fi
+      sleep 5
+      continue
+    fi
+    cat "$err" >&2
+    rm -f "$err"
+    return $status
+  done
+}
+
+# The parallel jobs of a build: CMAKE_BUILD_PARALLEL_LEVEL when it is set, else one per core.
+aquabox_jobs() {
+  echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}"
 }
 
 # aquabox_build [DIR [CMAKE_ARGS...] [-- TARGETS...]]: configures DIR (default
@@ -50,10 +85,8 @@ aquabox_build() {
   while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
   [ $# -gt 0 ] && shift
   for t in "$@"; do targets+=(--target "$t"); done
-  local jobs
-  jobs=$(nproc 2>/dev/null || echo 2)
   cmake -S "$AQUABOX_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${args[@]}" >/dev/null
-  cmake --build "$dir" -j "$jobs" "${targets[@]}"
+  cmake --build "$dir" -j "$(aquabox_jobs)" "${targets[@]}"
 }
 
 # The sanitizer build: AddressSanitizer with LeakSanitizer, and UndefinedBehaviorSanitizer,

@@ -337,6 +337,10 @@ TEST(CommandLine, HelpAndVersionAnswerWithoutADisplay)
     for (const char* part :
          {"--record FILE", "--dump-state DIR", "--play FILE", "Page Up", "left-button drag", "aquabox-offscreen"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    // Whole lines in an 80-column terminal.
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 79u) << line;
     const Outcome shortHelp = RunProgram({"-h"}, "");
     EXPECT_EQ(shortHelp.status, 0);
     EXPECT_EQ(shortHelp.out, help.out);

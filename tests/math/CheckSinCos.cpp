@@ -1,10 +1,14 @@
-// crmath::Sin and crmath::Cos against MPFR's correctly rounded doubles.
-//   check-sincos [--threads N]               the edge cases, 10^7 random floats, 10^5 random doubles
-//   check-sincos --edge [--threads N]        the edge cases only
-//   check-sincos --exhaustive [--threads N]  every float bit pattern
-// Prints the misrounded counts (and, but for --exhaustive, the largest error in ulp); exits
-// with 1 if any result is misrounded, 2 on a bad command line.
+// crmath::Sin and crmath::Cos against MPFR's correctly rounded doubles; a NaN result must be
+// the default quiet NaN.
+//   check-sincos [--threads N] [--record FILE]  the edge cases, 10^7 random floats, 10^5 random doubles
+//   check-sincos --edge [--threads N]           the edge cases only
+//   check-sincos --exhaustive [--threads N]     every float bit pattern
+// --record writes the edge cases, the first 10^6 random floats and the random doubles with
+// their results to FILE, for crmath-replay. Prints the misrounded counts (and, but for
+// --exhaustive, the largest error in ulp); exits with 1 if any result is misrounded, 2 on a
+// bad command line.
 #include "math/CrMath.h"
+#include "tests/math/Records.h"
 
 #include <mpfr.h>
 
@@ -46,9 +50,16 @@ float FromBits32(uint32_t b)
     return x;
 }
 
+// The same bits, or both NaN.
 bool Same(double a, double b)
 {
     return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
+}
+
+// ours is expected, and where expected is a NaN, the default quiet NaN.
+bool Right(double ours, double expected)
+{
+    return std::isnan(expected) ? Bits(ours) == 0x7ff8000000000000ull : Bits(ours) == Bits(expected);
 }
 
 struct Tally {
@@ -70,12 +81,16 @@ struct Tally {
 
 struct Tallies {
     Tally sin, cos;
+    std::vector<crmath_records::Record> records;
     void Merge(const Tallies& t)
     {
         sin.Merge(t.sin);
         cos.Merge(t.cos);
+        records.insert(records.end(), t.records.begin(), t.records.end());
     }
 };
+
+bool g_recording = false;
 
 std::mutex g_printLock;
 constexpr int MAX_REPORTED = 20;
@@ -86,7 +101,10 @@ void Report(const char* name, double x, double ours, double expected)
     if (g_reported.fetch_add(1) >= MAX_REPORTED)
         return;
     std::lock_guard<std::mutex> lock(g_printLock);
-    std::printf("MISROUNDED %s(%a) = %a, correctly rounded %a\n", name, x, ours, expected);
+    if (std::isnan(expected))
+        std::printf("WRONG NAN %s(%a) = 0x%016llx, not the default NaN\n", name, x, static_cast<unsigned long long>(Bits(ours)));
+    else
+        std::printf("MISROUNDED %s(%a) = %a, correctly rounded %a\n", name, x, ours, expected);
 }
 
 // One thread's MPFR values: the correctly rounded results, and 128-bit ones for the error
@@ -103,10 +121,15 @@ public:
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
 
-    // Checks Sin(x) and Cos(x); the error in ulp only when measureUlp.
-    void Check(double x, bool measureUlp, Tallies& t)
+    // Checks Sin(x) and Cos(x); the error in ulp only when measureUlp; records them where
+    // asked to.
+    void Check(double x, bool measureUlp, Tallies& t, bool record = false)
     {
         const double s = crmath::Sin(x), c = crmath::Cos(x);
+        if (record && g_recording) {
+            t.records.push_back(crmath_records::Make(crmath_records::SIN, x, 0.0, s));
+            t.records.push_back(crmath_records::Make(crmath_records::COS, x, 0.0, c));
+        }
         double es, ec;
         if (!std::isfinite(x)) {
             es = ec = std::numeric_limits<double>::quiet_NaN();
@@ -129,7 +152,7 @@ private:
     static void Count(const char* name, double x, double ours, double expected, Tally& t)
     {
         ++t.checked;
-        if (!Same(ours, expected)) {
+        if (!Right(ours, expected)) {
             ++t.misrounded;
             Report(name, x, ours, expected);
         }
@@ -236,7 +259,8 @@ std::vector<std::pair<std::string, std::vector<double>>> EdgeCases()
 
     groups.push_back({"infinities and NaNs",
                       both({INFINITY, std::numeric_limits<double>::quiet_NaN(), FromBits32(0x7FC00001),
-                            FromBits32(0x7F800001), FromBits64(0x7FF0000000000001ull)})});
+                            FromBits32(0x7F800001), FromBits64(0x7FF0000000000001ull),
+                            FromBits64(0x7FF8000000000123ull), FromBits64(0x7FFFFFFFFFFFFFFFull)})});
 
     // Doubles at the thresholds of the code and across the whole range.
     std::vector<double> doubles = {0x1p-26, std::nextafter(0x1p-26, 0.0), 0x1p-27, std::nextafter(0x1p-27, 0.0),
@@ -258,20 +282,21 @@ uint64_t Mix(uint64_t z)
     return z ^ (z >> 31);
 }
 
-uint64_t RunEdge(int threads)
+uint64_t RunEdge(int threads, std::vector<crmath_records::Record>& records)
 {
     uint64_t bad = 0;
     for (const auto& [name, args] : EdgeCases()) {
         const Tallies t = Parallel(args.size(), threads, [&args = args](uint64_t k, Reference& r, Tallies& tallies) {
-            r.Check(args[k], true, tallies);
+            r.Check(args[k], true, tallies, true);
         });
         Print(name.c_str(), t, true);
         bad += Misrounded(t);
+        records.insert(records.end(), t.records.begin(), t.records.end());
     }
     return bad;
 }
 
-uint64_t RunRandom(int threads)
+uint64_t RunRandom(int threads, std::vector<crmath_records::Record>& records)
 {
     // Floats of every exponent from 2^-27 up (below it the result is the argument or 1),
     // either sign, and doubles of every exponent from 2^-28 up.
@@ -279,15 +304,17 @@ uint64_t RunRandom(int threads)
         const uint64_t z = Mix(k);
         const uint32_t exponent = 100 + static_cast<uint32_t>((z >> 32) % 155);
         const uint32_t bits = static_cast<uint32_t>(z & 0x807FFFFFu) | exponent << 23;
-        r.Check(FromBits32(bits), true, t);
+        r.Check(FromBits32(bits), true, t, k < 1000000);
     });
     Print("random floats", floats, true);
     const Tallies doubles = Parallel(100000, threads, [](uint64_t k, Reference& r, Tallies& t) {
         const uint64_t z = Mix(k ^ 0x5DEECE66Dull);
         const uint64_t exponent = 995 + (Mix(z) % 1052);
-        r.Check(FromBits64((z & 0x800FFFFFFFFFFFFFull) | exponent << 52), true, t);
+        r.Check(FromBits64((z & 0x800FFFFFFFFFFFFFull) | exponent << 52), true, t, true);
     });
     Print("random doubles", doubles, true);
+    records.insert(records.end(), floats.records.begin(), floats.records.end());
+    records.insert(records.end(), doubles.records.begin(), doubles.records.end());
     return Misrounded(floats) + Misrounded(doubles);
 }
 
@@ -322,9 +349,12 @@ int main(int argc, char** argv)
     enum class Mode { Default, Edge, Exhaustive } mode = Mode::Default;
     int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     bool threadsGiven = false;
+    std::string record;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--edge") {
+        if (a == "--record" && i + 1 < argc) {
+            record = argv[++i];
+        } else if (a == "--edge") {
             mode = Mode::Edge;
         } else if (a == "--exhaustive") {
             mode = Mode::Exhaustive;
@@ -338,7 +368,8 @@ int main(int argc, char** argv)
             threads = static_cast<int>(n);
             threadsGiven = true;
         } else {
-            std::fprintf(stderr, "check-sincos: unknown argument '%s' (usage: check-sincos [--edge | --exhaustive] [--threads N])\n",
+            std::fprintf(stderr, "check-sincos: unknown argument '%s' (usage: check-sincos [--edge | --exhaustive] [--threads N] "
+                         "[--record FILE])\n",
                          argv[i]);
             return 2;
         }
@@ -346,17 +377,25 @@ int main(int argc, char** argv)
     if (mode == Mode::Exhaustive && !threadsGiven)
         threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
+    g_recording = !record.empty() && mode != Mode::Exhaustive;
     const auto start = std::chrono::steady_clock::now();
     uint64_t bad = 0;
+    std::vector<crmath_records::Record> records;
     if (mode == Mode::Exhaustive) {
         bad = RunExhaustive(threads);
     } else {
-        bad = RunEdge(threads);
+        bad = RunEdge(threads, records);
         if (mode == Mode::Default)
-            bad += RunRandom(threads);
+            bad += RunRandom(threads, records);
+    }
+    bool written = true;
+    if (g_recording) {
+        written = crmath_records::Write(record.c_str(), records);
+        if (written)
+            std::printf("recorded: %zu results in %s\n", records.size(), record.c_str());
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("check-sincos: %llu misrounded, %.1f s on %d threads\n", static_cast<unsigned long long>(bad), seconds,
                 threads);
-    return bad == 0 ? 0 : 1;
+    return bad == 0 && written ? 0 : 1;
 }

@@ -21,6 +21,27 @@ void PrintTriple(mpfr_t v)
     mpfr_clear(rest);
 }
 
+// The fraction of v (0 <= v < 2) to 256 bits, rounded to nearest, as eight 32-bit words,
+// most significant first.
+void PrintFraction256(mpfr_t v)
+{
+    mpfr_t f;
+    mpz_t z, word;
+    mpfr_init2(f, 400);
+    mpz_inits(z, word, nullptr);
+    mpfr_frac(f, v, MPFR_RNDN);
+    mpfr_mul_2ui(f, f, 256, MPFR_RNDN);
+    mpfr_get_z(z, f, MPFR_RNDN);
+    std::printf("{");
+    for (int i = 7; i >= 0; --i) {
+        mpz_tdiv_q_2exp(word, z, 32 * i);
+        mpz_fdiv_r_2exp(word, word, 32);
+        std::printf("0x%08lX%s", mpz_get_ui(word), i ? ", " : "}");
+    }
+    mpz_clears(z, word, nullptr);
+    mpfr_clear(f);
+}
+
 } // namespace
 
 int main()
@@ -95,6 +116,20 @@ int main()
         PrintTriple(v);
         std::printf(",\n");
     }
+    std::printf("// the fixed-point path: atan(j / 16), j = 0..16, and pi / 2, 256 fraction bits\n");
+    for (int j = 0; j <= 16; ++j) {
+        mpfr_set_si(v, j, MPFR_RNDN);
+        mpfr_div_ui(v, v, 16, MPFR_RNDN);
+        mpfr_atan(v, v, MPFR_RNDN);
+        std::printf("    ");
+        PrintFraction256(v);
+        std::printf(",\n");
+    }
+    mpfr_const_pi(v, MPFR_RNDN);
+    mpfr_div_2ui(v, v, 1, MPFR_RNDN);
+    std::printf("    ");
+    PrintFraction256(v);
+    std::printf("\n");
     std::printf("// pi\n    ");
     mpfr_const_pi(v, MPFR_RNDN);
     PrintTriple(v);

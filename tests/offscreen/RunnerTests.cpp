@@ -187,7 +187,7 @@ TEST_F(RunnerTest, HelpAndVersionAnswerOnStdout)
         EXPECT_EQ(help.out.find('/' + std::string("aquabox-offscreen")), std::string::npos);
         std::istringstream lines(help.out);
         for (std::string line; std::getline(lines, line);)
-            EXPECT_LE(line.size(), 80u) << line;
+            EXPECT_LE(line.size(), 79u) << line;
     }
     for (const char* flag : {"--version", "-V"}) {
         const RunResult version = Run({flag});

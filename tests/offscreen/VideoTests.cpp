@@ -1,12 +1,16 @@
-// Films of the offscreen runner (--video), decoded again through FFmpeg's libraries:
-// every frame that ran, at the view's size, each close to the picture of that frame.
+// Films of the offscreen runner (--video), decoded again through FFmpeg's libraries (and
+// libwebp's, for animated WebP): every frame that ran, at the view's size, each close to
+// the picture of that frame and as opaque as the window shows it.
 #include "RunnerFixture.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
+
+#include <webp/demux.h>
 
 #include <png.h>
 #include <signal.h>
@@ -73,7 +77,30 @@ struct Decoded {
     int height = 0;
     AVRational rate{0, 1};
     Rgb first;
+    std::int64_t translucent = 0; // pixels of any frame with an alpha below 255
 };
+
+// Pixels with an alpha below 255 in a frame of a format that has alpha.
+std::int64_t TranslucentPixels(const AVFrame& frame)
+{
+    const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+    if (desc == nullptr || (desc->flags & AV_PIX_FMT_FLAG_ALPHA) == 0)
+        return 0;
+    const int stride = (frame.width * 4 + 63) & ~63;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(stride) * (frame.height + 1));
+    SwsContext* sws = sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+                                     frame.height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
+    std::uint8_t* dst[1] = {rgba.data()};
+    const int dstStride[1] = {stride};
+    sws_scale(sws, frame.data, frame.linesize, 0, frame.height, dst, dstStride);
+    sws_freeContext(sws);
+    std::int64_t count = 0;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x)
+            count += rgba[static_cast<std::size_t>(y) * stride + x * 4 + 3] != 255;
+    }
+    return count;
+}
 
 // Every frame of the file's video stream, through the same libraries that wrote it.
 bool Decode(const std::string& path, Decoded& out)
@@ -93,6 +120,7 @@ bool Decode(const std::string& path, Decoded& out)
     AVFrame* frame = av_frame_alloc();
     auto receive = [&] {
         while (avcodec_receive_frame(ctx, frame) >= 0) {
+            out.translucent += TranslucentPixels(*frame);
             if (out.frames++ == 0) {
                 out.width = frame->width;
                 out.height = frame->height;
@@ -171,9 +199,37 @@ WebpAnimation ReadWebp(const std::string& path)
     return a;
 }
 
+// Every frame of an animated WebP as a viewer shows it (the canvas after the frame is
+// drawn over the ones before): how many, and their pixels with an alpha below 255.
+bool DecodeWebp(const std::string& path, int& frames, std::int64_t& translucent)
+{
+    const std::string data = ReadFile(path);
+    const WebPData webp{reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options))
+        return false;
+    options.color_mode = MODE_RGBA;
+    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&webp, &options);
+    WebPAnimInfo info;
+    if (decoder == nullptr || !WebPAnimDecoderGetInfo(decoder, &info)) {
+        WebPAnimDecoderDelete(decoder);
+        return false;
+    }
+    frames = 0;
+    translucent = 0;
+    std::uint8_t* canvas = nullptr;
+    int timestamp = 0;
+    while (WebPAnimDecoderGetNext(decoder, &canvas, &timestamp)) {
+        ++frames;
+        for (std::size_t i = 3; i < std::size_t{info.canvas_width} * info.canvas_height * 4; i += 4)
+            translucent += canvas[i] != 255;
+    }
+    WebPAnimDecoderDelete(decoder);
+    return true;
+}
+
 using VideoTest = RunnerFixture;
 
-// H.264 needs even sizes: the film is the picture, less a last odd row or column.
 TEST_F(VideoTest, FilmsDecodeToEveryFrameAtTheViewSizeCloseToItsPicture)
 {
     struct Case {
@@ -185,7 +241,6 @@ TEST_F(VideoTest, FilmsDecodeToEveryFrameAtTheViewSizeCloseToItsPicture)
     };
     const Case cases[] = {
         {"film.mp4", "160x120", 160, 120, 4.0},
-        {"odd.mp4", "161x121", 160, 120, 8.0},
         // A fixed 3-3-2 palette, dithered.
         {"film.gif", "161x121", 161, 121, 24.0},
     };
@@ -224,6 +279,29 @@ TEST_F(VideoTest, WebpIsAnAnimationThatLoopsAtTheFrameRate)
     EXPECT_NEAR(total, 16 * 50, 2);
 }
 
+// The window shows no alpha, though the buffer the scene is drawn into has it (0 behind the
+// box, half on the walls): no film may show the page behind it through them.
+TEST_F(VideoTest, EveryFrameOfEveryFilmIsOpaque)
+{
+    for (const char* name : {"film.mp4", "film.gif", "film.webp"}) {
+        SCOPED_TRACE(name);
+        const RunResult r = Run({"--frames", "6", "--size", "120x90", "--video", Path(name)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        int frames = 0;
+        std::int64_t translucent = -1;
+        if (std::string(name) == "film.webp") {
+            ASSERT_TRUE(DecodeWebp(Path(name), frames, translucent));
+        } else {
+            Decoded v;
+            ASSERT_TRUE(Decode(Path(name), v));
+            frames = v.frames;
+            translucent = v.translucent;
+        }
+        EXPECT_EQ(frames, 6);
+        EXPECT_EQ(translucent, 0);
+    }
+}
+
 // Size events: the film keeps the view's size at the start, every frame scaled into it.
 TEST_F(VideoTest, ResizedViewIsScaledToTheFirstSize)
 {
@@ -254,6 +332,9 @@ TEST_F(VideoTest, BadVideoArgumentsAreOneLineAndStatusTwo)
         {{"--video", Path("folder.mp4")}, "is a folder"},
         {{"--video", Path("film.gif"), "--fps", "0"}, "--fps"},
         {{"--fps", "10"}, "--fps"},
+        // 4:2:0 chroma: the next even size is named, the default size is even.
+        {{"--size", "351x336", "--video", Path("odd.mp4")}, "cannot be 351x336: H.264 needs even sides; use --size 352x336"},
+        {{"--size", "8x1", "--video", Path("odd.mp4")}, "use --size 8x2"},
     };
     for (const Case& c : cases) {
         const RunResult r = Run(c.args);

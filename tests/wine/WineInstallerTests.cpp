@@ -1,6 +1,7 @@
 // The NSIS installer under Wine, as a user runs it silently: it installs into a fresh
-// prefix, its Start-menu shortcut names the installed program, which starts from there and
-// shows its window, and its uninstaller removes every file the installer put in place.
+// prefix, aquabox.com beside aquabox.exe, its Start-menu shortcut names the installed
+// program, which starts from there and shows its window, and its uninstaller removes every
+// file the installer put in place.
 // gtest comes before Xlib, whose macros (None, Bool) would clash with its names.
 #include <gtest/gtest.h>
 
@@ -146,6 +147,8 @@ TEST(WineInstaller, SilentInstallShortcutStartAndSilentUninstall)
     std::copy_if(installed.begin(), installed.end(), std::back_inserter(exes),
                  [](const std::string& f) { return EndsWith(Lower(f), "/aquabox.exe"); });
     ASSERT_EQ(exes.size(), 1u) << "aquabox.exe is installed once";
+    const std::string console = exes.front().substr(0, exes.front().size() - 4) + ".com";
+    EXPECT_EQ(installed.count(console), 1u) << "no " << console << " for the console";
 
     // The Start-menu shortcut of the program names the installed exe.
     std::string target;

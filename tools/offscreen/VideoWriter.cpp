@@ -12,7 +12,6 @@ extern "C" {
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -29,13 +28,14 @@ struct Kind {
     const char* encoder;
     AVPixelFormat pixels;
     bool evenSize; // 4:2:0 chroma needs whole pairs of pixels
+    const char* format; // what the film is, for a refusal
 };
 
 // The GIF encoder takes a fixed 3-3-2 palette; the scaler dithers into it.
 const Kind kKinds[] = {
-    {"mp4", "mp4", "libx264", AV_PIX_FMT_YUV420P, true},
-    {"webp", "webp", "libwebp_anim", AV_PIX_FMT_BGRA, false},
-    {"gif", "gif", "gif", AV_PIX_FMT_RGB8, false},
+    {"mp4", "mp4", "libx264", AV_PIX_FMT_YUV420P, true, "H.264"},
+    {"webp", "webp", "libwebp_anim", AV_PIX_FMT_BGRA, false, "WebP"},
+    {"gif", "gif", "gif", AV_PIX_FMT_RGB8, false, "GIF"},
 };
 
 // The temporary name of the film being written, while it has one: what the signal
@@ -166,10 +166,6 @@ struct VideoWriter::State {
 
 bool VideoWriter::State::Start(int width, int height, std::string& error)
 {
-    if (kind->evenSize) {
-        width = std::max(2, width & ~1);
-        height = std::max(2, height & ~1);
-    }
     int status = avformat_alloc_output_context2(&format, nullptr, kind->muxer, temp.c_str());
     if (status < 0)
         return error = std::string("cannot make a .") + kind->extension + " file: " + AvError(status), false;
@@ -245,6 +241,14 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
         return error = "the video " + path + " must end in .mp4, .webp or .gif", false;
     if (dot == 0)
         return error = "the video " + path + " has no name before its extension", false;
+    if (kind->evenSize && (width % 2 != 0 || height % 2 != 0)) {
+        // The next even size: the sides stay within the largest view, which is even.
+        const std::string asked = std::to_string(width) + "x" + std::to_string(height);
+        const std::string even = std::to_string(width + width % 2) + "x" + std::to_string(height + height % 2);
+        return error = "the video " + path + " cannot be " + asked + ": " + kind->format +
+                       " needs even sides; use --size " + even,
+               false;
+    }
 
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -279,7 +283,8 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
 
 bool VideoWriter::Add(const offscreen::Image& image, std::string& error)
 {
-    m->scaler = sws_getCachedContext(m->scaler, image.width, image.height, AV_PIX_FMT_RGBA, m->frame->width,
+    // The window shows no alpha: its fourth byte is read as padding, and a film's alpha is opaque.
+    m->scaler = sws_getCachedContext(m->scaler, image.width, image.height, AV_PIX_FMT_RGB0, m->frame->width,
                                      m->frame->height, m->kind->pixels, SWS_BILINEAR | SWS_ERROR_DIFFUSION,
                                      nullptr, nullptr, nullptr);
     if (m->scaler == nullptr)

@@ -1,5 +1,5 @@
 // Films the frames of a run through FFmpeg's libraries: H.264 in MP4 for .mp4, animated
-// WebP for .webp, animated GIF for .gif. The file is written under a temporary name in
+// WebP for .webp, animated GIF for .gif, every frame opaque as the window shows it. The file is written under a temporary name in
 // its folder and takes its own name only once it is complete, and an interrupted run
 // leaves it behind under neither name.
 #pragma once
@@ -16,9 +16,8 @@ public:
     VideoWriter(const VideoWriter&) = delete;
     VideoWriter& operator=(const VideoWriter&) = delete;
 
-    // Opens the film at width x height (rounded down to even sizes for H.264) before any
-    // frame runs: the extension, the encoder and the folder are checked here. False with
-    // error set.
+    // Opens the film at width x height before any frame runs: the extension, the size (even
+    // sides for H.264), the encoder and the folder are checked here. False with error set.
     bool Open(const std::string& path, int fps, int width, int height, std::string& error);
 
     // Adds one frame; a frame of another size (the view was resized) is scaled to the film's.

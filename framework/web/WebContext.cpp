@@ -1,0 +1,125 @@
+// Page backend: device contexts, pixel formats and OpenGL contexts on the canvas's WebGL
+// context (our fixed-function layer, gl/).
+//
+// Provides: a client-area device context of the view, which first gives the canvas's
+// drawing buffer the picture's size; one pixel format (double-buffered RGBA, 8 bits a
+// channel, the depth buffer WebGL gives), which ChoosePixelFormat returns for any RGBA
+// request and a window keeps once it is set; a rendering context on the canvas, none
+// where the browser offers no WebGL (the program then fails as it does without OpenGL);
+// SwapBuffers, which draws what the layer has gathered: the browser presents the picture
+// when the animation frame's call returns. A lost WebGL context makes the view undrawable
+// until the browser restores it: the scene stands still meanwhile, and the next frame
+// draws it on the restored context.
+// Leaves out: other formats, stencil, accumulation and auxiliary buffers, contexts of
+// windows other than the view, and sharing of contexts.
+#include "framework/Backend.h"
+#include "framework/Gdi.h"
+#include "framework/web/WebInternal.h"
+#include "framework/web/gl/WebGL.h"
+
+struct HGLRC__ {
+    bool made = false;
+};
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+HGLRC__ g_context;
+bool g_current = false;
+bool g_lost = false;
+double g_presented = 0;
+
+void OnLost()
+{
+    g_lost = true;
+}
+
+void OnRestored()
+{
+    g_lost = false;
+    aquabox_js_wake();
+}
+
+} // namespace
+
+HDC AfxBackendGetDC(HWND hWnd)
+{
+    if (hWnd == web::View())
+        web::UpdateCanvas(hWnd);
+    return &hWnd->dc;
+}
+
+void AfxBackendReleaseDC(HWND, HDC)
+{
+}
+
+BOOL AfxIsWindowDrawable(HWND hWnd)
+{
+    return hWnd != nullptr && hWnd->visible && hWnd->pictureCx > 0 && hWnd->pictureCy > 0 && !g_lost ? TRUE
+                                                                                                    : FALSE;
+}
+
+int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
+{
+    return hdc != nullptr && ppfd != nullptr && ppfd->iPixelType == PFD_TYPE_RGBA ? 1 : 0;
+}
+
+BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*)
+{
+    if (hdc == nullptr || iPixelFormat != 1 || hdc->window != web::View())
+        return FALSE;
+    hdc->window->pixelFormat = iPixelFormat;
+    return TRUE;
+}
+
+HGLRC wglCreateContext(HDC hdc)
+{
+    if (hdc == nullptr || hdc->window->pixelFormat == 0 || g_context.made)
+        return nullptr;
+    if (!webgl::CreateContext(kCanvas))
+        return nullptr;
+    webgl::SetContextCallbacks(OnLost, OnRestored);
+    g_context.made = true;
+    return &g_context;
+}
+
+BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc)
+{
+    if (hglrc == nullptr) {
+        g_current = false;
+        return TRUE;
+    }
+    if (hdc == nullptr || hglrc != &g_context || !g_context.made || hdc->window->pixelFormat == 0)
+        return FALSE;
+    g_current = webgl::MakeCurrent();
+    return g_current ? TRUE : FALSE;
+}
+
+BOOL wglDeleteContext(HGLRC hglrc)
+{
+    if (hglrc != &g_context || !g_context.made)
+        return FALSE;
+    webgl::DeleteContext();
+    g_context.made = false;
+    g_current = false;
+    return TRUE;
+}
+
+BOOL AfxBackendSwapBuffers(HDC hdc)
+{
+    if (hdc == nullptr || !g_current || g_lost || !AfxIsWindowDrawable(hdc->window))
+        return FALSE;
+    webgl::Flush();
+    aquabox_js_presented(++g_presented);
+    return TRUE;
+}
+
+bool web::ReadPicture(HWND hWnd, std::vector<std::uint8_t>& rgba)
+{
+    if (!g_current || g_lost || hWnd->pictureCx <= 0 || hWnd->pictureCy <= 0)
+        return false;
+    rgba.resize(static_cast<std::size_t>(hWnd->pictureCx) * hWnd->pictureCy * 4);
+    webgl::ReadPixels(hWnd->pictureCx, hWnd->pictureCy, rgba.data());
+    return true;
+}

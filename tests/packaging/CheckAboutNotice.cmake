@@ -1,0 +1,17 @@
+# The about box's copyright notice names the holder and year of the copyright file:
+# "Copyright (C) YEAR HOLDER" for its first "Copyright: YEAR HOLDER".
+execute_process(COMMAND ${LISTING} RESULT_VARIABLE rc OUTPUT_VARIABLE listing ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${LISTING} (status ${rc}):\n${err}")
+endif()
+file(READ ${COPYRIGHT} copyright)
+if(NOT copyright MATCHES "\nCopyright: ([^\n]+)")
+  message(FATAL_ERROR "${COPYRIGHT} has no Copyright field")
+endif()
+set(holder "${CMAKE_MATCH_1}")
+if(NOT listing MATCHES "\nabout\tCopyright \\(C\\) ([^\n]*)")
+  message(FATAL_ERROR "the about box has no copyright notice:\n${listing}")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL holder)
+  message(FATAL_ERROR "the about box says \"Copyright (C) ${CMAKE_MATCH_1}\", the copyright file \"${holder}\"")
+endif()

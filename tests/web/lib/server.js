@@ -1,0 +1,92 @@
+// A small static file server on 127.0.0.1 and a free port, for the page tests.
+//
+//   const server = await serve('/path/to/site', {'/scripts/': '/path/to/scripts'});
+//   ... server.url + 'index.html' ...
+//   await server.close();
+//
+// Serves the files under the root (and under each mounted folder, by URL prefix) with
+// their content types; anything outside them, and anything that is not a regular file,
+// is 404. GET and HEAD only.
+'use strict';
+
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+  '.css': 'text/css; charset=utf-8',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+  '.txt': 'text/plain; charset=utf-8',
+  '.mo': 'application/octet-stream',
+};
+
+// The file a URL path names under root, or null when it leaves root.
+function resolveUnder(root, relative) {
+  const file = path.resolve(root, '.' + path.posix.normalize('/' + relative));
+  const base = path.resolve(root);
+  return file === base || file.startsWith(base + path.sep) ? file : null;
+}
+
+function serve(root, mounts = {}) {
+  const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
+  const server = http.createServer((req, res) => {
+    if (req.method !== 'GET' && req.method !== 'HEAD') {
+      res.writeHead(405, {Allow: 'GET, HEAD'});
+      res.end();
+      return;
+    }
+    let pathname;
+    try {
+      pathname = decodeURIComponent(new URL(req.url, 'http://127.0.0.1').pathname);
+    } catch (e) {
+      res.writeHead(400);
+      res.end();
+      return;
+    }
+    let file = null;
+    const prefix = prefixes.find((p) => pathname.startsWith(p));
+    if (prefix) file = resolveUnder(mounts[prefix], pathname.slice(prefix.length));
+    else file = resolveUnder(root, pathname.slice(1));
+    if (file && pathname.endsWith('/')) file = path.join(file, 'index.html');
+    fs.stat(file || '', (err, st) => {
+      if (!file || err || !st.isFile()) {
+        res.writeHead(404, {'Content-Type': 'text/plain; charset=utf-8'});
+        res.end('not found\n');
+        return;
+      }
+      res.writeHead(200, {
+        'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
+        'Content-Length': st.size,
+        'Cache-Control': 'no-store',
+      });
+      if (req.method === 'HEAD') {
+        res.end();
+        return;
+      }
+      fs.createReadStream(file).pipe(res);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const {port} = server.address();
+      resolve({
+        port,
+        url: `http://127.0.0.1:${port}/`,
+        close: () => new Promise((done) => {
+          server.closeAllConnections();
+          server.close(() => done());
+        }),
+      });
+    });
+  });
+}
+
+module.exports = {serve};

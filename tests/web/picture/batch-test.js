@@ -1,0 +1,61 @@
+// Checks the WebGL layer's batches in a browser:
+//   node batch-test.js --browser chromium|firefox --harness DIR [--out DIR]
+// After the program's first frame, the harness draws primitives larger than a batch (a
+// fan of 65,550 vertices, a run of 16,400 quads), which the layer cuts and carries on in
+// the next batch, and then the same triangles as primitives of their own, flushed long
+// before a batch is full. The two pictures must be the same to the bit. Exit status 1 if not.
+'use strict';
+
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {launch, openPage} = require('../lib/browsers');
+const {serve} = require('../lib/server');
+const {encode, flipRows} = require('../lib/png');
+const {compare} = require('../lib/compare');
+
+async function main() {
+  const opts = {};
+  const argv = process.argv.slice(2);
+  for (let i = 0; i < argv.length; i += 2) opts[argv[i].replace(/^--/, '')] = argv[i + 1];
+  if (!opts.browser || !opts.harness) throw new Error('--browser and --harness are needed');
+  opts.out = opts.out || fs.mkdtempSync(path.join(os.tmpdir(), 'aquabox-batches-'));
+  fs.mkdirSync(opts.out, {recursive: true});
+  const server = await serve(opts.harness);
+  const browser = await launch(opts.browser);
+  try {
+    const page = await openPage(browser, {width: 720, height: 720});
+    await page.goto(server.url + 'harness.html');
+    const pictures = await page.evaluate(async () => {
+      const h = await window.harness;
+      h.start('', 0);
+      h.run(1);
+      const out = [];
+      for (const whole of [1, 0]) {
+        h.statistics();
+        Module._harness_batch_picture(whole);
+        out.push({picture: h.read(), statistics: h.statistics()});
+      }
+      return out;
+    });
+    const [whole, parts] = pictures.map(({picture}) =>
+      flipRows({width: picture.width, height: picture.height, rgba: new Uint8Array(Buffer.from(picture.rgba, 'base64'))}));
+    fs.writeFileSync(path.join(opts.out, 'whole.png'), encode(whole));
+    fs.writeFileSync(path.join(opts.out, 'parts.png'), encode(parts));
+    const result = compare(whole, parts, {threshold: 0});
+    fs.writeFileSync(path.join(opts.out, 'diff.png'), encode(result.diff));
+    const [w, p] = pictures.map((x) => x.statistics);
+    console.log(`${opts.browser}: whole primitives in ${w.draws} draws, ${w.triangles} triangles; ` +
+      `separate ones in ${p.draws} draws, ${p.triangles} triangles; ${result.differing} pixels differ ` +
+      `(largest difference ${result.largest}); pictures in ${opts.out}`);
+    return result.differing === 0 && w.triangles === p.triangles && result.drawn > 0 ? 0 : 1;
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+main().then((status) => process.exit(status), (e) => {
+  console.error(`batch-test: ${e.message}`);
+  process.exit(1);
+});
