@@ -37,6 +37,8 @@ BOOL CFluidApp::InitInstance()
     CMainFrame* pFrame = new CMainFrame;
     m_pMainWnd = pFrame;
     pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
+    // The pause item shows its check mark, clear while the animation runs.
+    AfxCheckMenuItem(pFrame, ID_VIEW_PAUSE, m_paused ? TRUE : FALSE);
     pFrame->ShowWindow(SW_SHOW);
     pFrame->UpdateWindow();
     return TRUE;
@@ -59,7 +61,9 @@ void CFluidApp::OnAppAbout()
     aboutDlg.DoModal();
 }
 
+// The menu item shows the pause with its check mark.
 void CFluidApp::OnViewPause()
 {
     m_paused = !m_paused;
+    AfxCheckMenuItem(m_pMainWnd, ID_VIEW_PAUSE, m_paused ? TRUE : FALSE);
 }

@@ -110,6 +110,7 @@ protected:                                                                      
 #define ON_WM_DESTROY() AFX_MSG_ENTRY(WM_DESTROY, 0, Void, OnDestroy)
 #define ON_WM_SIZE() AFX_MSG_ENTRY(WM_SIZE, 0, Size, OnSize)
 #define ON_WM_ERASEBKGND() AFX_MSG_ENTRY(WM_ERASEBKGND, 0, EraseBkgnd, OnEraseBkgnd)
+#define ON_WM_PAINT() AFX_MSG_ENTRY(WM_PAINT, 0, Void, OnPaint)
 #define ON_WM_SETFOCUS() AFX_MSG_ENTRY(WM_SETFOCUS, 0, SetFocus, OnSetFocus)
 #define ON_WM_LBUTTONDOWN() AFX_MSG_ENTRY(WM_LBUTTONDOWN, 0, Mouse, OnLButtonDown)
 #define ON_WM_LBUTTONUP() AFX_MSG_ENTRY(WM_LBUTTONUP, 0, Mouse, OnLButtonUp)
@@ -292,11 +293,14 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 
 // ---- Desktop services of the main frame and the view ----------------------------------
 
+// Shows or clears the check mark of the frame's menu item of this command.
+void AfxCheckMenuItem(CWnd* pFrame, UINT nID, BOOL bChecked);
 // The frame over the whole screen without its borders and title, or back as it was.
 void AfxSetFullScreen(CWnd* pFrame, BOOL bFullScreen);
 BOOL AfxIsFullScreen(CWnd* pFrame);
-// Asks the user where to save the window's last presented picture, proposing the name in
-// the user's pictures folder, and writes it there as PNG; a failure is told in a message box.
+// Asks the user where to save the window's picture (drawn again for it, as the window shows
+// it), proposing the name in the user's pictures folder, and writes it there as PNG; a
+// failure is told in a message box with the system's reason.
 void AfxSaveWindowPicture(CWnd* pWnd, LPCTSTR lpszFileName);
 
 class CException {

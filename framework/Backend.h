@@ -50,8 +50,9 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);
 
 // The key state and the present behind the framework's key polls and presents (which
 // record and play them). A desktop backend reads keys as up unless one of the program's
-// windows is the active one, and keeps a copy of each presented picture, which a paint
-// shows again and AfxSaveWindowPicture saves. Bit 15 of the key state is set while the key
-// is held down; the present is FALSE when nothing was presented.
+// windows is the active one; a window exposed while no frame runs, and the picture that
+// AfxSaveWindowPicture saves, are drawn again with AfxRedrawWindow (Session.h). Bit 15 of
+// the key state is set while the key is held down; the present is FALSE when nothing was
+// presented.
 SHORT AfxBackendGetAsyncKeyState(int vKey);
 BOOL AfxBackendSwapBuffers(HDC hdc);

@@ -45,6 +45,8 @@ AfxStateDumper g_dumper = nullptr;
 bool g_ended = false;
 bool g_dumpFailed = false;
 std::uint64_t g_presented = 0;
+bool g_redrawing = false;
+bool g_redrawPresented = false;
 // The frames presented before the text that plays now began.
 std::uint64_t g_playBase = 0;
 
@@ -403,11 +405,32 @@ SHORT CWnd::GetAsyncKeyState(int vKey)
     return state;
 }
 
+BOOL AfxRedrawWindow(CWnd* pWnd)
+{
+    if (pWnd == nullptr || pWnd->m_hWnd == nullptr || g_redrawing)
+        return FALSE;
+    struct Scope {
+        Scope() { g_redrawing = true; g_redrawPresented = false; }
+        ~Scope() { g_redrawing = false; }
+    } scope;
+    pWnd->SendMessage(WM_PAINT);
+    return g_redrawPresented ? TRUE : FALSE;
+}
+
+BOOL AfxInRedraw()
+{
+    return g_redrawing ? TRUE : FALSE;
+}
+
 BOOL CWnd::SwapBuffers(HDC hdc)
 {
     const BOOL presented = AfxBackendSwapBuffers(hdc);
     if (presented == FALSE)
         return FALSE;
+    if (g_redrawing) {
+        g_redrawPresented = true;
+        return TRUE;
+    }
     ++g_presented;
     if (g_recorder != nullptr && !g_ended)
         g_recorder->FramePresented();

@@ -41,6 +41,14 @@ LRESULT AfxDeliverMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam
 // quit in the meantime or wants no more idle time.
 BOOL AfxRunIdle(LONG lCount);
 
+// A window exposed while no frame runs, or whose picture is to be saved, draws it again:
+// AfxRedrawWindow sends it WM_PAINT, whose handler draws the scene as its last frame left it,
+// without a step, and presents it through CWnd::SwapBuffers. That present is no frame: it
+// is not counted nor recorded, and AfxInRedraw tells the backend's present so. TRUE when
+// the window presented a picture.
+BOOL AfxRedrawWindow(CWnd* pWnd);
+BOOL AfxInRedraw();
+
 // ---- Chosen while the program runs (the page) --------------------------------------------
 // A recording and a played text start from the scene as at the program's start, so that
 // the offscreen runner replays them from the text alone: a running program's view is reset

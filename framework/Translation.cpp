@@ -4,6 +4,7 @@
 
 #include "Resources.h"
 
+#include <clocale>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +77,12 @@ std::string AfxEnvironmentLocale()
         return list.substr(0, list.find(':'));
     }
     return name;
+}
+
+void AfxUseEnvironmentLocale()
+{
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 void AfxSetTranslator(AfxTranslator translator)

@@ -23,6 +23,12 @@ bool AfxKeepsOwnTexts(const std::string& localeName);
 // it: LC_ALL, else LC_MESSAGES, else LANG; LANGUAGE comes first outside the C locale.
 std::string AfxEnvironmentLocale();
 
+// Sets the C library's locale from the environment, as a toolkit's own texts and the
+// system's messages need it to speak the user's language; numbers keep the C format
+// (LC_NUMERIC stays "C"), so that nothing the program writes or reads, scripts,
+// recordings, dumps, changes with the language.
+void AfxUseEnvironmentLocale();
+
 // A backend whose toolkit has translations of its own answers AfxTranslate through it.
 using AfxTranslator = LPCTSTR (*)(LPCTSTR text);
 void AfxSetTranslator(AfxTranslator translator);

@@ -352,6 +352,12 @@ CClientDC::~CClientDC()
     AfxBackendReleaseDC(m_hWnd, m_hDC);
 }
 
+void AfxCheckMenuItem(CWnd* pFrame, UINT nID, BOOL bChecked)
+{
+    if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
+        AfxBackendCheckMenuItem(pFrame->m_hWnd, nID, bChecked);
+}
+
 void AfxSetFullScreen(CWnd* pFrame, BOOL bFullScreen)
 {
     if (pFrame != nullptr && pFrame->m_hWnd != nullptr)

@@ -13,7 +13,7 @@ AQUABOX_PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libwebp-dev
   libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
   xvfb xauth libx11-dev libxtst-dev
-  desktop-file-utils dpkg-dev file gettext
+  desktop-file-utils dpkg-dev file gettext locales
   openbox x11-xkb-utils
   lintian appstream man-db
 )

@@ -11,6 +11,7 @@ BEGIN_MESSAGE_MAP(CFluidView, CWnd)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
@@ -103,8 +104,14 @@ void CFluidView::OnSize(UINT nType, int cx, int cy)
     }
 }
 
-// The picture is renewed by the next frame; erasing would only make it flicker.
+// The picture is renewed by the next frame, or drawn again on a paint; erasing would only
+// make it flicker.
 BOOL CFluidView::OnEraseBkgnd(CDC*)
 {
     return FALSE;
+}
+
+void CFluidView::OnPaint()
+{
+    Redraw();
 }

@@ -18,6 +18,15 @@ public:
     // Runs at most one frame: frames start more than FRAME_INTERVAL_MS apart.
     void Tick();
 
+    // Draws the scene as the last frame left it and presents it, for a window that must
+    // show or save its picture while no frame runs: no key poll, no step, no draw from the
+    // random source, no member changed, so the scene and every later frame stay as they
+    // would be without it. The light stands where the last frame put it, so the picture is
+    // that frame's, pixel for pixel, at the same size; only GL calls the frames make. Nothing
+    // before the first frame; after a reset, until the next frame seeds the scene, the
+    // cleared scene: a black picture.
+    void Redraw();
+
     // The scene as at the program's start, the random source included; the window, its
     // size and the pacing of frames stay. The next frame is a first frame again: it makes
     // the context anew and seeds the particles.
@@ -51,6 +60,7 @@ public:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -1,4 +1,5 @@
-// The frame cycle: pacing and the fixed order of the stages.
+// The frame cycle: pacing and the fixed order of the stages, and the last frame's picture
+// drawn again.
 #include "view/FluidView.h"
 
 #include "framework/Gdi.h"
@@ -7,6 +8,22 @@
 #include <GL/gl.h>
 
 DWORD CFluidView::s_lastFrameTime = 0;
+
+namespace {
+
+// SetupRenderState places the light under the modelview matrix the frame before left, so a
+// frame's light stands under the camera of the frame before it: the one a drawing again
+// needs. Not set: the identity of a context made in that frame.
+struct Camera {
+    bool set;
+    float azimuth;
+    float polar;
+    float distance;
+};
+Camera s_lightCamera{};
+Camera s_frameCamera{};
+
+} // namespace
 
 void CFluidView::Tick()
 {
@@ -22,16 +39,50 @@ void CFluidView::Tick()
     StepParticles();
 
     CClientDC dc(this);
+    const bool newContext = m_glInitPending != 0;
     if (m_glInitPending) {
         InitGL();
         m_glInitPending = 0;
         SeedParticles();
     }
+    s_lightCamera = newContext ? Camera{} : s_frameCamera;
+    s_frameCamera = {true, m_azimuth, m_polar, m_distance};
     SetupRenderState();
     BuildDensityField();
     FindCrossings();
     ComputeNodeNormals();
     ComputeCrossingNormals();
+    DrawWallCaps();
+    DrawInteriorCells();
+    DrawContainer();
+
+    glFinish();
+    SwapBuffers(dc.GetSafeHdc());
+}
+
+void CFluidView::Redraw()
+{
+    if (m_hglrc == nullptr || !AfxIsWindowDrawable(m_hWnd))
+        return;
+    CClientDC dc(this);
+    // The matrix the last frame placed its light under comes back first: from a setup
+    // under that frame's earlier camera, whose values the camera members hold meanwhile
+    // and give back bit for bit, or as the identity. The setup that follows places the
+    // light there and sets the last frame's camera again, as the next frame expects it.
+    if (s_lightCamera.set) {
+        const Camera own = {true, m_azimuth, m_polar, m_distance};
+        m_azimuth = s_lightCamera.azimuth;
+        m_polar = s_lightCamera.polar;
+        m_distance = s_lightCamera.distance;
+        SetupRenderState();
+        m_azimuth = own.azimuth;
+        m_polar = own.polar;
+        m_distance = own.distance;
+    } else {
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+    }
+    SetupRenderState();
     DrawWallCaps();
     DrawInteriorCells();
     DrawContainer();

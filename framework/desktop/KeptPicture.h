@@ -1,7 +1,7 @@
-// The last picture a window presented, read back just before the present and drawn again
-// when the window is exposed while no frame runs, so that a menu, a dialog or another window
-// moved across it leaves no trace. Compiled into each desktop backend (the offscreen one
-// keeps its pictures itself); the window's GL context is current for both calls.
+// A window's picture read back from its buffer just before a present, for saving it. The
+// picture is read only when it is asked for: the window draws it again for that
+// (AfxRedrawWindow), never a frame. Compiled into each desktop backend (the offscreen one
+// keeps its pictures itself); the window's GL context is current for the call.
 #pragma once
 
 #include "framework/AfxTypes.h"
@@ -21,10 +21,5 @@ struct AfxKeptPicture {
     bool Empty() const { return rgba.empty(); }
 };
 
-// Reads the rectangle of the buffer (GL_BACK or GL_FRONT) into the picture. Its storage
-// changes with the size only, never from one frame to the next.
+// Reads the rectangle of the buffer (GL_BACK or GL_FRONT) into the picture.
 void AfxKeepPicture(AfxKeptPicture& picture, GLenum buffer, GLint x, GLint y, GLsizei width, GLsizei height);
-
-// Draws the picture where it was read, into the buffer, and leaves every GL state of the
-// scene as it found it: the next frame finds what its last one left.
-void AfxDrawKeptPicture(const AfxKeptPicture& picture, GLenum buffer);

@@ -28,7 +28,8 @@ void Close();
 bool HasQuit();
 int ExitCode();
 
-// Frames presented by SwapBuffers so far.
+// Frames presented by SwapBuffers so far; a window drawn again (AfxRedrawWindow) presents
+// its picture without a frame.
 std::uint64_t FramesPresented();
 
 // Input, delivered as the window system would.
@@ -39,9 +40,11 @@ void SendCommand(UINT id);                  // a menu command at the main frame
 // One line of a script of user input, delivered as the above: before the frame it names.
 void Deliver(const ScriptEvent& ev);
 
-// The main window's title and menu.
+// The main window's title and menu, and whether the menu item of a command shows its
+// check mark.
 LPCTSTR MainWindowTitle();
 const AfxMenuResource* MainWindowMenu();
+bool MenuItemChecked(UINT nID);
 
 // The virtual clock behind GetTickCount; Sleep(n) advances it by n.
 void SetTickCount(DWORD ms);

@@ -10,6 +10,7 @@
 // of contexts.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
+#include "framework/Session.h"
 #include "framework/offscreen/Offscreen.h"
 #include "framework/offscreen/OffscreenInternal.h"
 
@@ -164,7 +165,8 @@ BOOL AfxBackendSwapBuffers(HDC hdc)
     for (int y = 0; y < w->pictureHeight; ++y)
         std::memcpy(&w->frontBuffer[y * row], &w->backBuffer[y * stride], row);
     g_presentedWindow = w;
-    ++g_framesPresented;
+    if (!AfxInRedraw())
+        ++g_framesPresented;
     return TRUE;
 }
 

@@ -20,6 +20,7 @@ struct HWND__ {
     int clientHeight = 0;
     LPCTSTR title = nullptr;
     const AfxMenuResource* menu = nullptr;
+    std::vector<UINT> checkedItems; // the commands whose menu items show a check mark
     HDC__ dc{};
     int pixelFormat = 0;
     // The picture: the last client size with no side of zero, RGBA rows bottom up.

@@ -7,9 +7,10 @@
 // message boxes that print their text on stderr, the idle loop with a rising idle count,
 // the quit at the end of the main window, and the program's texts in English where the
 // environment's language is not Japanese (the catalogue beside the executable).
-// Leaves out: painting, focus, cursors, window positions, icons, full screen and saving
-// pictures (reported as an event); the menu is only remembered, its commands arrive
-// through SendCommand, and accelerator keys are not read.
+// Leaves out: painting (a test draws a window again with AfxRedrawWindow), focus, cursors,
+// window positions, icons, full screen and saving pictures (reported as an event); the
+// menu is only remembered with its check marks, its commands arrive through SendCommand,
+// and accelerator keys are not read.
 #include "framework/Backend.h"
 #include "framework/offscreen/Offscreen.h"
 #include "framework/offscreen/OffscreenInternal.h"
@@ -18,6 +19,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -115,6 +117,14 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
                                  const AfxAcceleratorResource*)
 {
     hFrame->menu = menu;
+}
+
+void AfxBackendCheckMenuItem(HWND hFrame, UINT nID, BOOL bChecked)
+{
+    std::vector<UINT>& checked = hFrame->checkedItems;
+    checked.erase(std::remove(checked.begin(), checked.end(), nID), checked.end());
+    if (bChecked)
+        checked.push_back(nID);
 }
 
 // There is no screen to fill: the view keeps the size the script gives it.
@@ -249,6 +259,15 @@ const AfxMenuResource* offscreen::MainWindowMenu()
 {
     CWnd* pMain = AfxGetMainWnd();
     return pMain != nullptr ? pMain->m_hWnd->menu : nullptr;
+}
+
+bool offscreen::MenuItemChecked(UINT nID)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain == nullptr)
+        return false;
+    const std::vector<UINT>& checked = pMain->m_hWnd->checkedItems;
+    return std::find(checked.begin(), checked.end(), nID) != checked.end();
 }
 
 void offscreen::SetEventSink(EventSink sink)

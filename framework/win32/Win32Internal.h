@@ -25,13 +25,11 @@ int RunApplication();
 // The accelerator table of the main frame, or null.
 HACCEL FrameAccelerators();
 
-// Draws the last presented picture again into the window that presented it, and presents
-// it; nothing for another window or before the first present.
-void PresentAgain(HWND hWnd);
-
 // Writes the picture (rows bottom up, 4 bytes a pixel in the order red, green, blue and an
-// unused one) as a PNG file; false when it could not be written, leaving no file behind.
-bool WritePng(const wchar_t* path, int width, int height, const std::uint8_t* rgbaBottomUp);
+// unused one) as a PNG file; false when it could not be written, leaving no file behind,
+// with the system's reason in why where it is given.
+bool WritePng(const wchar_t* path, int width, int height, const std::uint8_t* rgbaBottomUp,
+              std::string* why = nullptr);
 
 // The menu text of an accelerator's key: "Ctrl+S", "Space", "F11"; empty for a key
 // without a name here.

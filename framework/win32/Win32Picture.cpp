@@ -1,15 +1,15 @@
-// Windows backend: the last presented picture, shown again and saved.
+// Windows backend: the view's picture, saved.
 //
-// Provides: a copy of each picture read back from the back buffer just before it is
-// presented (the part the scene's viewport covers), drawn again and presented when the
-// window is painted while no frame runs (a menu, a dialog, the pause), since the system
-// keeps nothing of a back buffer after a swap; and the picture saved as PNG with the
-// system's imaging component, through the system's save dialog with a name proposed in
-// the user's Pictures folder (else the profile folder), a message box (string
-// AFX_IDP_FAILED_TO_SAVE_PICTURE and the path) telling a failure.
+// Provides: the picture saved as PNG with the system's imaging component: the view draws
+// it again (AfxRedrawWindow) and it is read back from the back buffer just before that
+// present (the part the scene's viewport covers), then the system's save dialog asks
+// where, with a name proposed in the user's Pictures folder (else the profile folder); a
+// message box (string AFX_IDP_FAILED_TO_SAVE_PICTURE, the path and the system's reason)
+// tells a failure.
 // Leaves out: formats other than PNG, and pictures of windows that never presented one.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
+#include "framework/Session.h"
 #include "framework/desktop/KeptPicture.h"
 #include "framework/win32/Win32Internal.h"
 
@@ -25,19 +25,36 @@
 
 namespace {
 
-// The picture of the last present, and the window whose device context presented it.
-AfxKeptPicture g_picture;
-HWND g_pictureWindow = nullptr;
+// Where the picture asked for is read to, during its present; null at every other present.
+AfxKeptPicture* g_wanted = nullptr;
 
-void KeepPicture(HDC hdc)
+void KeepPicture()
 {
     // The part of the drawable the scene's viewport covers.
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
     if (viewport[2] <= 0 || viewport[3] <= 0)
         return;
-    g_pictureWindow = WindowFromDC(hdc);
-    AfxKeepPicture(g_picture, GL_BACK, viewport[0], viewport[1], viewport[2], viewport[3]);
+    AfxKeepPicture(*g_wanted, GL_BACK, viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+// The system's text for a failure, without its line break.
+std::string Reason(HRESULT hr)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::wstring reason = length > 0 && text != nullptr ? std::wstring(text, length) : std::wstring();
+    LocalFree(text);
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
+        reason.pop_back();
+    if (reason.empty()) {
+        wchar_t code[16];
+        swprintf(code, 16, L"0x%08lX", static_cast<unsigned long>(hr));
+        reason = code;
+    }
+    return win32::Narrow(reason.c_str());
 }
 
 // A known folder of the user's, or empty.
@@ -87,10 +104,13 @@ private:
 
 } // namespace
 
-bool win32::WritePng(const wchar_t* path, int width, int height, const std::uint8_t* rgbaBottomUp)
+bool win32::WritePng(const wchar_t* path, int width, int height, const std::uint8_t* rgbaBottomUp, std::string* why)
 {
-    if (path == nullptr || width <= 0 || height <= 0 || rgbaBottomUp == nullptr)
+    if (path == nullptr || width <= 0 || height <= 0 || rgbaBottomUp == nullptr) {
+        if (why != nullptr)
+            *why = Reason(E_INVALIDARG);
         return false;
+    }
     // Top row first, blue, green, red: the imaging component's 24-bit order.
     const UINT stride = static_cast<UINT>(width) * 3;
     std::vector<BYTE> bgr(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
@@ -146,37 +166,31 @@ bool win32::WritePng(const wchar_t* path, int width, int height, const std::uint
     Release(stream);
     Release(factory);
     // A file begun and not finished is no picture.
-    if (FAILED(hr))
+    if (FAILED(hr)) {
         DeleteFileW(path);
+        if (why != nullptr)
+            *why = Reason(hr);
+    }
     return SUCCEEDED(hr);
-}
-
-void win32::PresentAgain(HWND hWnd)
-{
-    if (g_picture.Empty() || g_pictureWindow != hWnd || wglGetCurrentContext() == nullptr)
-        return;
-    HDC hdc = wglGetCurrentDC();
-    if (hdc == nullptr || WindowFromDC(hdc) != hWnd)
-        return;
-    AfxDrawKeptPicture(g_picture, GL_BACK);
-    SwapBuffers(hdc);
 }
 
 BOOL AfxBackendSwapBuffers(HDC hdc)
 {
-    if (hdc != nullptr && wglGetCurrentContext() != nullptr && wglGetCurrentDC() == hdc)
-        KeepPicture(hdc);
+    if (g_wanted != nullptr && AfxInRedraw() && hdc != nullptr && wglGetCurrentContext() != nullptr &&
+        wglGetCurrentDC() == hdc)
+        KeepPicture();
     return SwapBuffers(hdc);
 }
 
-void AfxBackendSaveWindowPicture(HWND, LPCTSTR lpszFileName)
+void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
 {
-    if (g_picture.Empty())
-        return;
     // Taken before the dialog opens: the picture the user asked for.
-    const std::vector<std::uint8_t> rgba = g_picture.rgba;
-    const int width = g_picture.width;
-    const int height = g_picture.height;
+    AfxKeptPicture picture;
+    g_wanted = &picture;
+    AfxRedrawWindow(CWnd::FromHandle(hWnd));
+    g_wanted = nullptr;
+    if (picture.Empty())
+        return;
 
     std::vector<wchar_t> file(32768, L'\0');
     const std::wstring proposed = win32::Widen(lpszFileName);
@@ -195,9 +209,11 @@ void AfxBackendSaveWindowPicture(HWND, LPCTSTR lpszFileName)
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_EXPLORER;
     if (!GetSaveFileNameW(&ofn))
         return;
-    if (!win32::WritePng(file.data(), width, height, rgba.data())) {
+    std::string why;
+    if (!win32::WritePng(file.data(), picture.width, picture.height, picture.rgba.data(), &why)) {
         const char* message = AfxLoadString(AFX_IDP_FAILED_TO_SAVE_PICTURE);
-        const std::string text = std::string(message != nullptr ? message : "") + win32::Narrow(file.data());
+        const std::string text =
+            std::string(message != nullptr ? message : "") + win32::Narrow(file.data()) + ": " + why;
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }

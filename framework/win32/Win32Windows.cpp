@@ -5,10 +5,10 @@
 // icon), the frame and its child view, the window system's messages turned into the
 // framework's (sizes and mouse positions packed as the framework packs them, menu
 // commands as WM_COMMAND with the id), the mouse captured while the left button is
-// down, WM_PAINT presenting the last picture again without a new frame, real menus (with
-// separators and the key of each item's command), the accelerator table and the icon
-// built from the resource tables, full screen over the frame's monitor, a first window
-// fitted to the work area, modal dialogs from an in-memory template
+// down, WM_PAINT drawing the view's picture again without a new frame, real menus (with
+// separators, the key of each item's command and check marks), the accelerator table and
+// the icon built from the resource tables, full screen over the frame's monitor, a first
+// window fitted to the work area, modal dialogs from an in-memory template
 // centred over their owner, MessageBoxW (its text on stderr as well), a frame resized
 // for the size its view is asked to have, and under Wine the view's OpenGL drawn through
 // the frame (Wine shows none in child windows).
@@ -16,6 +16,7 @@
 // polls the keys) and non-client painting of our own.
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
+#include "framework/Session.h"
 #include "framework/win32/Win32Internal.h"
 
 #include <windowsx.h>
@@ -98,14 +99,17 @@ HWND DrawingWindow(HWND hWnd)
     return hWnd;
 }
 
-// Validates what needs painting; the window that shows the picture (the view, or under
-// Wine its frame) presents its last picture again, without a new frame.
-void PaintAgain(HWND hWnd)
+// Validates what needs painting; the view draws its picture again, without a new frame
+// (under Wine also when its frame, which shows it, is painted).
+void PaintAgain(HWND hWnd, CWnd* pWnd)
 {
     PAINTSTRUCT ps;
     BeginPaint(hWnd, &ps);
     EndPaint(hWnd, &ps);
-    win32::PresentAgain(DrawingWindow(hWnd));
+    if (UnderWine() && GetParent(hWnd) == nullptr)
+        pWnd = pWnd->GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (pWnd != nullptr && wglGetCurrentContext() != nullptr && WindowFromDC(wglGetCurrentDC()) == DrawingWindow(hWnd))
+        AfxRedrawWindow(pWnd);
 }
 
 LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -156,7 +160,7 @@ LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
         return DefWindowProcW(hWnd, message, wParam, lParam);
     }
     case WM_PAINT:
-        PaintAgain(hWnd);
+        PaintAgain(hWnd, pWnd);
         return 0;
     default:
         return DefWindowProcW(hWnd, message, wParam, lParam);
@@ -498,6 +502,13 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
         SendMessageW(hFrame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g_bigIcon));
         SendMessageW(hFrame, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g_smallIcon));
     }
+}
+
+// The frame's menu, also while full screen has taken it from the frame.
+void AfxBackendCheckMenuItem(HWND, UINT nID, BOOL bChecked)
+{
+    if (g_frameMenu != nullptr)
+        CheckMenuItem(g_frameMenu, nID, MF_BYCOMMAND | (bChecked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 // Full screen: no borders, title nor menu bar, over the whole monitor the frame is on

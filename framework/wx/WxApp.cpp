@@ -1,17 +1,19 @@
 // Desktop backend: start-up, the message loop and shut-down on wxWidgets (GTK 3, X11).
 //
-// Provides: main (the command line and the session in the framework), a clear failure when there is no X display, the
-// toolkit's application object running AfxWinInit and InitInstance, idle processing that
-// calls OnIdle with a rising count and asks for more while it returns TRUE (also in the
-// background), no idle call while a modal dialog, a message box or a menu is open, the
-// quit when the main window goes (ExitInstance, then the exit code), toolkit assertions
-// and log messages on stderr instead of dialogs, and one line and status 1 when the
-// connection to the display is lost.
+// Provides: main (the command line and the session in the framework), a clear failure when
+// there is no X display, the C library's locale from the environment with numbers in the C
+// format, the toolkit's application object running AfxWinInit and InitInstance, idle
+// processing that calls OnIdle with a rising count and asks for more while it returns TRUE
+// (also in the background), no idle call while a modal dialog, a message box or a menu is
+// open, the quit when the main window goes (ExitInstance, then the exit code), toolkit
+// assertions and log messages on stderr instead of dialogs, and one line and status 1 when
+// the connection to the display is lost.
 // Leaves out: session management and any Wayland drawing: under a
 // Wayland session the program runs through XWayland.
 #include "framework/Backend.h"
 #include "framework/CommandLine.h"
 #include "framework/Session.h"
+#include "framework/Translation.h"
 #include "framework/wx/WxIdle.h"
 #include "framework/wx/WxInternal.h"
 
@@ -122,6 +124,9 @@ int main(int argc, char** argv)
     }
     if (!AfxStartSession(session))
         return 2;
+    // The toolkit's dialogs and the system's reasons in the user's language; the command
+    // line's answers above stay English.
+    AfxUseEnvironmentLocale();
     wxSetAssertHandler(AssertToStderr);
     wxbackend::PreferSingleThreadedRasteriser();
     // The arguments are ours; the toolkit gets none to interpret.

@@ -172,7 +172,7 @@ BOOL AfxBackendSwapBuffers(HDC hdc)
     if (hdc == nullptr || hdc->window->canvas == nullptr || !AfxIsWindowDrawable(hdc->window) ||
         glXGetCurrentDrawable() != hdc->window->canvas->GetXWindow())
         return FALSE;
-    wxbackend::KeepPicture(hdc->window);
+    wxbackend::KeepPictureIfAsked(hdc->window);
     return hdc->window->canvas->SwapBuffers() ? TRUE : FALSE;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "framework/Afx.h"
-#include "framework/desktop/KeptPicture.h"
 #include "framework/Resources.h"
 
 #include <wx/iconbndl.h>
@@ -34,9 +33,8 @@ struct HWND__ {
     // kFirstMenuId + i, since the framework's command ids lie outside the range the
     // toolkit accepts.
     std::vector<UINT> menuCommands;
-    // A GL window's last presented picture, RGBA rows bottom up, kept to show it again
-    // while no frame runs.
-    AfxKeptPicture picture;
+    // A frame's menu resource, as given (translated).
+    const AfxMenuResource* menu = nullptr;
 };
 
 namespace wxbackend {
@@ -77,11 +75,13 @@ wxWindow* MainWindow();
 // toolkit's handler as before. Called once the toolkit has opened the display.
 void IgnoreGlxErrors();
 
-// Keeps the picture about to be presented on the canvas whose context is current.
-void KeepPicture(HWND hWnd);
-// Presents the kept picture again, where the window's context is current: an exposed
-// view shows its last picture while no frame runs.
-void PresentAgain(HWND hWnd);
+// A GL window exposed while no frame runs draws its picture again (AfxRedrawWindow).
+void PaintAgain(HWND hWnd);
+// Reads the picture about to be presented, when a save asked for it.
+void KeepPictureIfAsked(HWND hWnd);
+
+// The command of the frame's menu or accelerator being delivered now, or 0.
+UINT CurrentCommand();
 
 wxImage IconImage(const AfxIconImage& image);
 wxIconBundle IconBundle(const AfxIconResource& icon);

@@ -1,31 +1,50 @@
-// Desktop backend: the view's last presented picture, shown again and saved.
+// Desktop backend: the view's picture, shown again and saved.
 //
-// Provides: a copy of each picture read back just before it is presented (the back buffer
-// of a double-buffered window, the front of a single-buffered one), drawn again into the
-// window and presented whenever it is exposed, so that a menu, a dialog or another window
-// moved across it leaves no trace while no frame runs; and the picture saved as PNG
-// through the desktop's file dialog, proposed in the user's pictures folder (the XDG one,
-// else home), with a message box (string AFX_IDP_FAILED_TO_SAVE_PICTURE and the path)
-// when it cannot be written.
+// Provides: a GL window exposed while no frame runs (a menu, a dialog, the pause) draws its
+// scene again and presents it (AfxRedrawWindow), so that a menu, a dialog or another window
+// moved across it leaves no trace; and its picture, drawn again and read back from the
+// buffer it is presented from (the back buffer of a double-buffered window, the front of a
+// single-buffered one), saved as PNG through the desktop's file dialog. The dialog bears the
+// name of the menu item whose command opened it, opens over the main window within the
+// work area of its screen, and proposes the name in the user's pictures folder (the XDG
+// one, else home). A file that cannot be written is told in a message box: string
+// AFX_IDP_FAILED_TO_SAVE_PICTURE, the path and the system's reason; no part of it is left.
 // Leaves out: pictures of windows without a GL canvas, and any format but PNG.
 #include "framework/Backend.h"
+#include "framework/FileSystem.h"
 #include "framework/Gdi.h"
+#include "framework/Session.h"
+#include "framework/desktop/KeptPicture.h"
 #include "framework/wx/WxInternal.h"
 
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/glcanvas.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <GL/gl.h>
 #include <GL/glx.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
+
+// Where the picture asked for is read to, during its present; null at every other present.
+AfxKeptPicture* g_wanted = nullptr;
+
+// The file dialog's outer size where the work area has room for it, in the toolkit's units.
+const wxSize kSaveDialogSize(800, 600);
 
 bool IsCurrent(HWND hWnd)
 {
@@ -47,45 +66,165 @@ wxString PicturesFolder()
     return wxGetHomeDir();
 }
 
-} // namespace
-
-void wxbackend::KeepPicture(HWND hWnd)
+// A menu item's text as a title: without its key, its mnemonic (the Japanese "(&S)" goes
+// whole) and a closing "...".
+std::string MenuTitle(std::string text)
 {
-    if (!IsCurrent(hWnd))
-        return;
-    const wxSize size = hWnd->window->ToPhys(hWnd->window->GetClientSize());
-    AfxKeepPicture(hWnd->picture, DoubleBuffered(hWnd) ? GL_BACK : GL_FRONT, 0, 0, size.x, size.y);
+    text = text.substr(0, text.find('\t'));
+    const std::size_t group = text.find("(&");
+    if (group != std::string::npos && group + 3 < text.size() && text[group + 3] == ')')
+        text.erase(group, 4);
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        plain += text[i];
+    }
+    if (plain.size() >= 3 && plain.compare(plain.size() - 3, 3, "...") == 0)
+        plain.resize(plain.size() - 3);
+    return plain;
 }
 
-void wxbackend::PresentAgain(HWND hWnd)
+// The title of the main frame's menu item of the command being delivered, or empty.
+wxString CommandTitle()
 {
-    if (hWnd->picture.Empty() || !IsCurrent(hWnd) || !AfxIsWindowDrawable(hWnd))
-        return;
-    AfxDrawKeptPicture(hWnd->picture, DoubleBuffered(hWnd) ? GL_BACK : GL_FRONT);
-    glFinish();
-    if (DoubleBuffered(hWnd))
-        hWnd->canvas->SwapBuffers();
+    const UINT command = wxbackend::CurrentCommand();
+    CWnd* pMain = AfxGetMainWnd();
+    const AfxMenuResource* menu = pMain != nullptr && pMain->m_hWnd != nullptr ? pMain->m_hWnd->menu : nullptr;
+    if (command == 0 || menu == nullptr)
+        return wxString();
+    for (std::size_t p = 0; p < menu->count; ++p) {
+        for (std::size_t i = 0; i < menu->popups[p].count; ++i) {
+            const AfxMenuItem& item = menu->popups[p].items[i];
+            if (item.text != nullptr && item.id == command)
+                return wxString::FromUTF8(MenuTitle(item.text));
+        }
+    }
+    return wxString();
 }
 
-void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
+// The desktop's save dialog, over the main window within the work area of its screen. The
+// toolkit gives its file dialog a size of its own, as wide as its texts and folders ask
+// and wider than many screens, and ignores a size asked of it; the window itself takes
+// one once it is shown.
+class SaveDialog : public wxFileDialog {
+public:
+    SaveDialog(const wxString& title, const wxString& folder, const wxString& name)
+        : wxFileDialog(wxbackend::MainWindow(), title, folder, name, "PNG (*.png)|*.png",
+                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT)
+    {
+        Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+            event.Skip();
+            if (event.IsShown())
+                PlaceOverMainWindow();
+        });
+    }
+
+private:
+    // The outer frame, the window manager's borders and title included, within the area.
+    void PlaceOverMainWindow()
+    {
+        wxWindow* main = wxbackend::MainWindow();
+        const int index = main != nullptr ? wxDisplay::GetFromWindow(main) : wxNOT_FOUND;
+        const wxRect area = wxDisplay(index != wxNOT_FOUND ? static_cast<unsigned>(index) : 0u).GetClientArea();
+        wxRect outer(wxPoint(), wxSize(std::min(kSaveDialogSize.x, area.width), std::min(kSaveDialogSize.y, area.height)));
+        outer = outer.CentreIn(main != nullptr ? main->GetScreenRect() : area);
+        outer.x = std::max(area.x, std::min(outer.x, area.GetRight() + 1 - outer.width));
+        outer.y = std::max(area.y, std::min(outer.y, area.GetBottom() + 1 - outer.height));
+        // The toolkit knows nothing of the manager's frame around this window: it is taken
+        // to be the one around the main window.
+        const wxSize frame = ManagerFrame(main);
+        wxTopLevelWindow::DoSetSize(outer.x, outer.y, outer.width - frame.x, outer.height - frame.y,
+                                    wxSIZE_ALLOW_MINUS_ONE);
+    }
+
+    // What the window manager adds around a frame: its outer size beyond its window, less
+    // the menu bar, which is the window's.
+    static wxSize ManagerFrame(wxWindow* main)
+    {
+        auto* frame = dynamic_cast<wxFrame*>(main);
+        if (frame == nullptr || frame->IsFullScreen())
+            return wxSize();
+        wxSize extra = frame->GetSize() - frame->GetClientSize();
+        if (wxMenuBar* bar = frame->GetMenuBar(); bar != nullptr && bar->IsShown())
+            extra.y -= bar->GetSize().y;
+        // At a scale above 1 the toolkit counts each side of the manager's frame, whole
+        // device pixels, in its units rounded down: a unit more a side keeps it all in.
+        if (frame->GetContentScaleFactor() > 1.0)
+            extra += wxSize(2, 2);
+        return wxSize(std::max(extra.x, 0), std::max(extra.y, 0));
+    }
+};
+
+// The picture as the file holds it, top row first.
+wxImage ImageOf(const AfxKeptPicture& picture)
 {
-    if (hWnd == nullptr || hWnd->picture.Empty())
-        return;
-    // Taken before the dialog opens: the picture the user asked for, top row first.
-    const int width = hWnd->picture.width;
-    const int height = hWnd->picture.height;
+    const int width = picture.width;
+    const int height = picture.height;
     wxImage image(width, height, false);
     unsigned char* rgb = image.GetData();
     for (int y = 0; y < height; ++y) {
-        const unsigned char* row = &hWnd->picture.rgba[static_cast<std::size_t>(height - 1 - y) * width * 4];
+        const unsigned char* row = &picture.rgba[static_cast<std::size_t>(height - 1 - y) * width * 4];
         for (int x = 0; x < width; ++x) {
             std::memcpy(rgb, row + x * 4, 3);
             rgb += 3;
         }
     }
+    return image;
+}
 
-    wxFileDialog dialog(wxbackend::MainWindow(), wxString(), PicturesFolder(), wxbackend::FromUtf8(lpszFileName),
-                        "PNG (*.png)|*.png", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+// Writes the PNG bytes to the path; false with the system's reason, leaving no file.
+bool WriteFile(const std::string& path, const wxMemoryOutputStream& png, std::string& why)
+{
+    std::FILE* file = nullptr;
+    if (AfxOpenNewFile(path, true, file, why) != AfxOutcome::Done)
+        return false;
+    const wxStreamBuffer* buffer = png.GetOutputStreamBuffer();
+    const std::size_t size = png.GetSize();
+    errno = 0;
+    bool written = std::fwrite(buffer->GetBufferStart(), 1, size, file) == size;
+    int error = errno;
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written)
+        return true;
+    why = std::strerror(error != 0 ? error : EIO);
+    std::remove(path.c_str());
+    return false;
+}
+
+} // namespace
+
+void wxbackend::PaintAgain(HWND hWnd)
+{
+    if (IsCurrent(hWnd) && AfxIsWindowDrawable(hWnd))
+        AfxRedrawWindow(CWnd::FromHandle(hWnd));
+}
+
+void wxbackend::KeepPictureIfAsked(HWND hWnd)
+{
+    if (g_wanted == nullptr || !AfxInRedraw() || !IsCurrent(hWnd))
+        return;
+    const wxSize size = hWnd->window->ToPhys(hWnd->window->GetClientSize());
+    AfxKeepPicture(*g_wanted, DoubleBuffered(hWnd) ? GL_BACK : GL_FRONT, 0, 0, size.x, size.y);
+}
+
+void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
+{
+    // Taken before the dialog opens: the picture the user asked for.
+    AfxKeptPicture picture;
+    if (hWnd != nullptr && IsCurrent(hWnd)) {
+        g_wanted = &picture;
+        AfxRedrawWindow(CWnd::FromHandle(hWnd));
+        g_wanted = nullptr;
+    }
+    if (picture.Empty())
+        return;
+    const wxImage image = ImageOf(picture);
+
+    SaveDialog dialog(CommandTitle(), PicturesFolder(), wxbackend::FromUtf8(lpszFileName));
     int answer = wxID_CANCEL;
     {
         const wxbackend::ModalScope modal;
@@ -96,14 +235,22 @@ void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
         wxImage::AddHandler(new wxPNGHandler);
     const wxString path = dialog.GetPath();
+    const std::string file = path.utf8_str().data();
+    wxMemoryOutputStream png;
+    std::string why;
     bool saved = false;
     {
         // The toolkit would log its own error window; the message box says it once.
         const wxLogNull quiet;
-        saved = image.SaveFile(path, wxBITMAP_TYPE_PNG);
+        saved = image.SaveFile(png, wxBITMAP_TYPE_PNG);
     }
+    if (!saved)
+        why = std::strerror(ENOMEM);
+    else
+        saved = WriteFile(file, png, why);
     if (!saved) {
-        const wxString text = wxbackend::FromUtf8(AfxLoadString(AFX_IDP_FAILED_TO_SAVE_PICTURE)) + path;
-        AfxMessageBox(text.utf8_str(), MB_OK | MB_ICONEXCLAMATION);
+        const LPCTSTR lead = AfxLoadString(AFX_IDP_FAILED_TO_SAVE_PICTURE);
+        const std::string text = std::string(lead != nullptr ? lead : "") + file + ": " + why;
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
 }

@@ -2,8 +2,8 @@
 //
 // Provides: top-level frames (title, outer size within the screen's work area, minimum
 // size, menu with mnemonics and separators, accelerator keys shown in the menu items of
-// their commands, icon bundle, full screen) and child windows (border styles, arrow cursor); WM_SIZE with the client size to
-// frames and children, WM_CLOSE for the close box (the toolkit's own close is vetoed),
+// their commands, check marks, icon bundle, full screen) and child windows (border styles,
+// arrow cursor); WM_SIZE with the client size to frames and children, WM_CLOSE for the close box (the toolkit's own close is vetoed),
 // WM_COMMAND for menu items, WM_SETFOCUS when a frame is activated, WM_ERASEBKGND, and the
 // left button and pointer motion in client pixels (WM_LBUTTONDBLCLK for the second press of
 // a double click where the window class asks for double clicks). A release or motion that
@@ -14,8 +14,8 @@
 // device pixels, the pixels of a GL drawable at every screen scale; a frame's outer size at
 // creation is in the toolkit's scaled units, so that it looks the same at every scale.
 // Leaves out: the keyboard messages (keys are read with GetAsyncKeyState), the right and
-// middle buttons, the wheel, paint messages (a GL window shows its last picture again,
-// and the next frame renews it),
+// middle buttons, the wheel, paint messages (a GL window draws its picture again, and the
+// next frame renews it),
 // class background brushes, and a modal loop while the frame is moved or sized (the
 // window manager does that without stopping the program).
 #include "framework/Backend.h"
@@ -35,6 +35,9 @@ namespace {
 
 // Room for the menu bar and a picture: smaller frames only squeeze the toolkit's layout.
 const wxSize kMinSize(240, 200);
+
+// The menu or accelerator command being delivered.
+UINT g_command = 0;
 
 long ChildStyle(const CREATESTRUCT& cs, const AfxWndClass* wndClass)
 {
@@ -159,8 +162,13 @@ private:
         const auto index = static_cast<std::size_t>(event.GetId() - wxbackend::kFirstMenuId);
         if (index >= m_hWnd->menuCommands.size())
             return;
-        if (CWnd* pWnd = Owner())
-            Send(pWnd, WM_COMMAND, m_hWnd->menuCommands[index], 0);
+        CWnd* pWnd = Owner();
+        if (pWnd == nullptr)
+            return;
+        const UINT outer = g_command;
+        g_command = m_hWnd->menuCommands[index];
+        Send(pWnd, WM_COMMAND, g_command, 0);
+        g_command = outer;
     }
 
     // Each popup reports its own opening and closing; moving along the menu bar may open
@@ -201,13 +209,13 @@ private:
     }
 
     // The first paint request tells that the window system shows the window on screen.
-    // An exposed GL window shows its last picture again at once: no frame may run for a
-    // while (a menu or a dialog open, a pause).
+    // An exposed GL window draws its picture again at once: no frame may run for a while
+    // (a menu or a dialog open, a pause).
     void OnPaint(wxPaintEvent& event)
     {
         event.Skip();
         m_hWnd->exposed = true;
-        wxbackend::PresentAgain(m_hWnd);
+        wxbackend::PaintAgain(m_hWnd);
     }
 
     void OnMouse(wxMouseEvent& event)
@@ -449,6 +457,7 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
     auto* frame = dynamic_cast<wxFrame*>(hFrame->window);
     if (frame == nullptr)
         return;
+    hFrame->menu = menu;
     const std::size_t keyCount = accelerators != nullptr ? accelerators->count : 0;
     if (menu != nullptr) {
         // The resource texts mark mnemonics with &, as the toolkit does; an item shows the
@@ -496,6 +505,36 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
         frame->SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(table.size()), table.data()));
     if (icon != nullptr)
         frame->SetIcons(wxbackend::IconBundle(*icon));
+}
+
+// The toolkit fixes the kind of an item when it is made: an item is made a check item, in
+// its place, the first time its check mark is set or cleared.
+void AfxBackendCheckMenuItem(HWND hFrame, UINT nID, BOOL bChecked)
+{
+    auto* frame = dynamic_cast<wxFrame*>(hFrame->window);
+    wxMenuBar* bar = frame != nullptr ? frame->GetMenuBar() : nullptr;
+    if (bar == nullptr)
+        return;
+    for (std::size_t i = 0; i < hFrame->menuCommands.size(); ++i) {
+        if (hFrame->menuCommands[i] != nID)
+            continue;
+        wxMenu* menu = nullptr;
+        wxMenuItem* item = bar->FindItem(wxbackend::kFirstMenuId + static_cast<int>(i), &menu);
+        if (item == nullptr || menu == nullptr)
+            continue;
+        if (!item->IsCheckable()) {
+            const auto place = static_cast<std::size_t>(menu->GetMenuItems().IndexOf(item));
+            auto* check = new wxMenuItem(menu, item->GetId(), item->GetItemLabel(), item->GetHelp(), wxITEM_CHECK);
+            menu->Destroy(item);
+            item = menu->Insert(place, check);
+        }
+        item->Check(bChecked != FALSE);
+    }
+}
+
+UINT wxbackend::CurrentCommand()
+{
+    return g_command;
 }
 
 void AfxBackendSetFullScreen(HWND hFrame, BOOL bFullScreen)

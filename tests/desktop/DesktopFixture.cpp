@@ -56,6 +56,11 @@ void ExpectSameDumps(const std::string& a, const std::string& b)
     }
 }
 
+Environment UserLocale(const std::string& name, const std::string& locales)
+{
+    return {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}, {"LANG", name}, {"LOCPATH", locales}};
+}
+
 const char* const kAboutCaption = "Aquaboxのﾊﾞｰｼﾞｮﾝ情報";
 
 bool IsBlue(const std::uint8_t* p)
@@ -239,6 +244,48 @@ void DesktopFixture::OpenMenu(unsigned long mnemonic)
     KeyDown(d, XK_Alt_L);
     Tap(d, mnemonic);
     KeyUp(d, XK_Alt_L);
+}
+
+namespace {
+
+// The open menu: the toolkit shows it in a window of its own, over the others and outside
+// the window manager's care; 0 when none is shown.
+Window OpenPopup(Display* d)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window popup = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes a{};
+            if (XGetWindowAttributes(d, children[i], &a) != 0 && a.override_redirect && a.map_state == IsViewable &&
+                a.width > 40 && a.height > 20)
+                popup = children[i];
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return popup;
+}
+
+} // namespace
+
+Picture DesktopFixture::ViewMenu()
+{
+    OpenMenu(XK_v);
+    Window popup = 0;
+    EXPECT_TRUE(WaitFor([&] { return (popup = OpenPopup(d)) != 0; })) << "no menu";
+    Pause(300ms);
+    const Picture shown = popup != 0 ? Capture(d, RootRect(d, popup)) : Picture();
+    Tap(d, XK_Escape);
+    EXPECT_TRUE(WaitFor([&] { return OpenPopup(d) == 0; })) << "the menu stays";
+    // Windows keeps the menu bar selected once the menu has closed, until a second Esc;
+    // elsewhere that Esc would leave full screen, which the frame is not in.
+    Tap(d, XK_Escape);
+    Pause(100ms);
+    return shown;
 }
 
 void DesktopFixture::OpenAbout()

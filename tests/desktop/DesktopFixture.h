@@ -82,6 +82,10 @@ private:
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// The environment of a user of this locale (LANG, the other language variables unset), with
+// the locales in the folder (LOCPATH), where the tests generate those they need.
+Environment UserLocale(const std::string& name, const std::string& locales);
+
 class DesktopFixture : public ::testing::Test {
 protected:
     // Skips the test where there is no Xvfb; the screen scale comes from each test, never
@@ -125,6 +129,8 @@ protected:
 
     // Opens a menu with Alt and its mnemonic, as a user does from the keyboard.
     void OpenMenu(unsigned long mnemonic);
+    // The View menu as it shows, opened from the keyboard and closed again with Esc.
+    Picture ViewMenu();
     // Opens the about box from the Help menu and waits for it.
     void OpenAbout();
     // The open about box, or 0.

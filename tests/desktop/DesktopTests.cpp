@@ -10,6 +10,10 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+
 #include <filesystem>
 #include <algorithm>
 #include <cstdlib>
@@ -468,6 +472,24 @@ TEST_F(DesktopTest, ThePictureStaysWhileFramesAreStopped)
     EXPECT_EQ(app->Stderr(), "");
 }
 
+// View > Pause shows its check mark while paused, and only then.
+TEST_F(DesktopTest, ThePauseItemIsCheckedWhilePaused)
+{
+    const auto pause = [&] {
+        Focus(d, frame);
+        Tap(d, XK_space);
+        Pause(200ms);
+    };
+    const Picture running = ViewMenu();
+    pause();
+    const Picture paused = ViewMenu();
+    EXPECT_TRUE(StandsStill(500ms)) << "paused";
+    EXPECT_GT(paused.DifferentShare(running), 0.0) << "no check mark while paused";
+    pause();
+    EXPECT_EQ(ViewMenu(), running) << "the check mark stays after the pause";
+    EXPECT_EQ(app->Stderr(), "");
+}
+
 // F11 fills the screen with the frame, without its title or borders; Esc gives the frame
 // its old place and size back. The picture follows.
 TEST_F(DesktopTest, F11FillsTheScreenAndEscLeavesIt)
@@ -564,9 +586,10 @@ Window OwnedWindow(Display* d, Window owner)
     return found;
 }
 
-// Ctrl+S proposes the name in the user's pictures folder; Enter saves the picture the view
-// showed, as it showed it. Where the file cannot be written, a message box says so and the
-// program runs on.
+// Ctrl+S opens the save dialog, named after its menu item, over the main window within the
+// screen, proposing the name in the user's pictures folder; Enter saves the picture the view
+// showed, as it showed it. Where the file cannot be written, a message box says so with the
+// system's reason, in the user's language, and the program runs on.
 TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
 {
     const XServer server;
@@ -583,6 +606,17 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         TapWith(d, XK_Control_L, XK_s);
         const Window dialog = OwnedWindow(d, frame);
         ASSERT_NE(dialog, 0u) << "no file dialog";
+        EXPECT_EQ(WindowName(d, dialog), "画像の保存");
+        const Rect screen = RootRect(d, DefaultRootWindow(d));
+        const Rect main = RootRect(d, ManagerFrame(d, frame));
+        Rect placed;
+        EXPECT_TRUE(WaitFor([&] {
+            placed = RootRect(d, ManagerFrame(d, dialog));
+            const Rect centre = Centre(placed);
+            return placed.x >= screen.x && placed.y >= screen.y && placed.x + placed.width <= screen.width &&
+                   placed.y + placed.height <= screen.height && centre.x >= main.x &&
+                   centre.x < main.x + main.width && centre.y >= main.y && centre.y < main.y + main.height;
+        }, 5s)) << "the dialog at " << placed.x << "," << placed.y << " " << placed.width << "x" << placed.height;
         Pause(500ms);
         Tap(d, XK_Return);
         const std::string saved = home.Path() + "/Bilder/Aquabox.png";
@@ -596,9 +630,12 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         EXPECT_EQ(app->Stderr(), "");
     }
     {
-        // A folder where no file can be made.
+        // A folder where no file can be made, for a Japanese user.
         const TestHome home("/proc");
-        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, home.Env()));
+        Environment env = home.Env();
+        for (const auto& setting : UserLocale("ja_JP.UTF-8", AQUABOX_TEST_LOCALES))
+            env.push_back(setting);
+        ASSERT_NO_FATAL_FAILURE(Launch(server, {}, env));
         Focus(d, frame);
         TapWith(d, XK_Control_L, XK_s);
         ASSERT_NE(OwnedWindow(d, frame), 0u) << "no file dialog";
@@ -615,6 +652,13 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         Tap(d, XK_Return);
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; }));
         EXPECT_FALSE(app->Exited());
+        // The system's reason as a Japanese user reads it.
+        setenv("LOCPATH", AQUABOX_TEST_LOCALES, 1);
+        ASSERT_NE(std::setlocale(LC_CTYPE, "ja_JP.UTF-8"), nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
+        std::setlocale(LC_MESSAGES, "ja_JP.UTF-8");
+        const std::string reason = std::strerror(ENOENT);
+        std::setlocale(LC_ALL, "C");
+        EXPECT_EQ(app->Stderr(), "aquabox: 画像を保存できませんでした: /proc/Aquabox.png: " + reason + "\n");
         const HeldKey s(d, XK_s);
         EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
     }

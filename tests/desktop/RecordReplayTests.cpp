@@ -206,6 +206,7 @@ bool WaitForView(Display* d, Window& frame, Window& view)
 // A played file reaches the scene as the offscreen runner's script does, whatever the
 // user does meanwhile and whatever size the window has: the same state at its exit. The
 // window follows the played sizes, and recording the played session writes the file again.
+// All under a locale whose numbers have a decimal comma: the files keep the C format.
 TEST(PlayedSession, EndsInTheOffscreenReplaysState)
 {
     if (FindXvfb().empty())
@@ -222,9 +223,12 @@ TEST(PlayedSession, EndsInTheOffscreenReplaysState)
                                "70 key W down\n80 key W up\n"
                                "150 command exit\n";
     std::ofstream(tmp / "session.txt") << "# written by hand\n" << script;
+    std::vector<std::string> german;
+    for (const auto& [name, value] : UserLocale("de_DE.UTF-8", AQUABOX_TEST_LOCALES))
+        german.push_back(name + "=" + value);
     Process app(AQUABOX_PROGRAM,
                 {"--play", tmp / "session.txt", "--record", tmp / "again.txt", "--dump-state", tmp / "desktop"},
-                server.Name());
+                server.Name(), german);
     Window frame = 0;
     Window view = 0;
     ASSERT_TRUE(WaitForView(d, frame, view)) << app.Stderr();

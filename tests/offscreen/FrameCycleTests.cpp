@@ -3,16 +3,24 @@
 #include "app/FluidApp.h"
 #include "app/MainFrame.h"
 #include "app/ResourceIds.h"
+#include "framework/Session.h"
 #include "framework/System.h"
 #include "framework/offscreen/Offscreen.h"
 #include "math/CrMath.h"
 #include "view/FluidView.h"
+#include "view/StateDump.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <new>
+#include <sstream>
 #include <string>
 #include <iterator>
 #include <vector>
@@ -65,6 +73,32 @@ protected:
 bool SameBits(float a, float b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The scene's state dump: each member's file and its bytes, in the files' order.
+using StateFiles = std::vector<std::pair<std::string, std::string>>;
+StateFiles Dump()
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("aquabox-frame-dump-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_TRUE(DumpState(View(), dir.string(), error)) << error;
+    StateFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        files.emplace_back(entry.path().filename().string(), bytes.str());
+    }
+    std::filesystem::remove_all(dir);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<std::uint8_t> PresentedPixels()
+{
+    const offscreen::Image image = offscreen::PresentedImage();
+    return std::vector<std::uint8_t>(image.rgba, image.rgba + std::size_t(image.width) * image.height * 4);
 }
 
 TEST_F(FrameCycleTest, StartUpCreatesFrameAndViewBeforeAnyTick)
@@ -255,6 +289,64 @@ TEST_F(FrameCycleTest, AZeroSizeKeepsTheLastSize)
     ASSERT_TRUE(offscreen::RunFrame());
     EXPECT_EQ(offscreen::PresentedImage().width, 320);
     EXPECT_EQ(offscreen::PresentedImage().height, 200);
+}
+
+// Paused, no frame runs and the menu item shows its check mark; a reset keeps the pause.
+TEST_F(FrameCycleTest, ThePauseCommandStopsTheFramesAndChecksItsMenuItem)
+{
+    EXPECT_FALSE(offscreen::MenuItemChecked(ID_VIEW_PAUSE));
+    offscreen::SendCommand(ID_VIEW_PAUSE);
+    EXPECT_TRUE(offscreen::MenuItemChecked(ID_VIEW_PAUSE));
+    const auto frames = offscreen::FramesPresented();
+    EXPECT_FALSE(offscreen::RunFrame());
+    offscreen::SendCommand(ID_FILE_RESET);
+    EXPECT_FALSE(offscreen::RunFrame());
+    EXPECT_TRUE(offscreen::MenuItemChecked(ID_VIEW_PAUSE));
+    EXPECT_EQ(offscreen::FramesPresented(), frames);
+
+    offscreen::SendCommand(ID_VIEW_PAUSE);
+    EXPECT_FALSE(offscreen::MenuItemChecked(ID_VIEW_PAUSE));
+    EXPECT_TRUE(offscreen::RunFrame());
+}
+
+// Drawn again, the view shows the last frame's picture bit for bit, presents no frame and
+// changes nothing of the scene.
+void ExpectTheLastFrameDrawnAgain()
+{
+    const std::vector<std::uint8_t> shown = PresentedPixels();
+    const StateFiles before = Dump();
+    const auto frames = offscreen::FramesPresented();
+    EXPECT_TRUE(AfxRedrawWindow(&View()));
+    EXPECT_EQ(offscreen::FramesPresented(), frames);
+    EXPECT_TRUE(PresentedPixels() == shown) << "another picture";
+    EXPECT_TRUE(Dump() == before) << "the scene changed";
+}
+
+// After the first frame, whose light stands under a new context's identity, and while the
+// camera turns, so that a frame's light stands under the camera of the frame before. The
+// same frames from a reset without the redraws end in the same state.
+TEST_F(FrameCycleTest, DrawnAgainTheWindowShowsItsLastPictureAndChangesNothing)
+{
+    const auto run = [](bool redraw) {
+        offscreen::SendCommand(ID_FILE_RESET);
+        EXPECT_TRUE(offscreen::RunFrame());
+        if (redraw)
+            ExpectTheLastFrameDrawnAgain();
+        for (int frame = 0; frame < 20; ++frame)
+            EXPECT_TRUE(offscreen::RunFrame());
+        offscreen::SetKeyDown(VK_LEFT, true);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_TRUE(offscreen::RunFrame());
+        if (redraw)
+            ExpectTheLastFrameDrawnAgain();
+        for (int frame = 0; frame < 30; ++frame)
+            EXPECT_TRUE(offscreen::RunFrame());
+        offscreen::SetKeyDown(VK_LEFT, false);
+        return Dump();
+    };
+    const StateFiles drawnAgain = run(true);
+    EXPECT_EQ(drawnAgain.size(), 27u);
+    EXPECT_TRUE(drawnAgain == run(false)) << "the frames after the redraws went otherwise";
 }
 
 TEST_F(FrameCycleTest, TheAboutCommandRunsTheAboutBoxModally)

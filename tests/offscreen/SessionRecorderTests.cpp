@@ -1,12 +1,15 @@
 // The desktop's session recorder writes scripts that the offscreen runner reads back as
-// the same events, in the frames they belong to.
+// the same events, in the frames they belong to, under every locale.
 #include "framework/SessionRecorder.h"
 #include "framework/System.h"
 #include "framework/Script.h"
+#include "framework/Translation.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -120,7 +123,7 @@ const Session kSessions[] = {
       {3, A::CommandExit, 0, 0}}},
 };
 
-TEST(SessionRecorder, ScriptsParseBackToTheSameEvents)
+void ExpectSessionsParseBack()
 {
     for (const Session& s : kSessions) {
         SCOPED_TRACE(s.name);
@@ -136,6 +139,24 @@ TEST(SessionRecorder, ScriptsParseBackToTheSameEvents)
         ASSERT_TRUE(ParseScript(text, events, error)) << error << "\n" << text;
         EXPECT_EQ(events, s.expected) << text;
     }
+}
+
+TEST(SessionRecorder, ScriptsParseBackToTheSameEvents)
+{
+    ExpectSessionsParseBack();
+}
+
+// The desktop program takes the C library's locale from the environment, for the
+// toolkit's texts and the system's messages; numbers keep their point under a decimal comma.
+TEST(SessionRecorder, UnderTheUsersLocaleMessagesFollowItAndNumbersKeepTheirPoint)
+{
+    setenv("LOCPATH", AQUABOX_TEST_LOCALES, 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    AfxUseEnvironmentLocale();
+    ASSERT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "de_DE.UTF-8") << "no de_DE.UTF-8 in " AQUABOX_TEST_LOCALES;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    ExpectSessionsParseBack();
 }
 
 // What a killed program leaves: every frame presented is in the file already.

@@ -103,22 +103,33 @@ TEST_F(PngTest, PictureReadsBackTopRowFirstInItsColours)
     EXPECT_EQ(std::vector<BYTE>(expected, expected + sizeof expected), d.bgra);
 }
 
-TEST_F(PngTest, FailuresReturnFalseAndLeaveNoFile)
+// Each failure comes with the system's reason, one line.
+TEST_F(PngTest, FailuresReturnFalseWithTheReasonAndLeaveNoFile)
 {
     const std::uint8_t rgba[4] = {1, 2, 3, 0};
+    const auto expectReason = [](const std::string& why) {
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(why.find_first_of("\r\n"), std::string::npos) << why;
+    };
+    std::string why;
     const std::wstring missingFolder = TempPath(L"aquabox-no-such-folder\\picture.png");
-    EXPECT_FALSE(win32::WritePng(missingFolder.c_str(), 1, 1, rgba));
+    EXPECT_FALSE(win32::WritePng(missingFolder.c_str(), 1, 1, rgba, &why));
     EXPECT_FALSE(Exists(missingFolder));
+    expectReason(why);
 
     // A folder in the file's place.
     const std::wstring folder = TempPath(L"aquabox-picture-folder.png");
     CreateDirectoryW(folder.c_str(), nullptr);
-    EXPECT_FALSE(win32::WritePng(folder.c_str(), 1, 1, rgba));
+    why.clear();
+    EXPECT_FALSE(win32::WritePng(folder.c_str(), 1, 1, rgba, &why));
     RemoveDirectoryW(folder.c_str());
+    expectReason(why);
 
     const std::wstring empty = TempPath(L"aquabox-empty.png");
-    EXPECT_FALSE(win32::WritePng(empty.c_str(), 0, 1, rgba));
+    why.clear();
+    EXPECT_FALSE(win32::WritePng(empty.c_str(), 0, 1, rgba, &why));
     EXPECT_FALSE(Exists(empty));
+    expectReason(why);
 }
 
 TEST(KeyTextTest, MenuTextsOfTheKeys)
@@ -183,7 +194,7 @@ TEST(FullScreenTest, CoversTheMonitorAndGivesBackStyleMenuAndPlace)
     DestroyWindow(frame);
 }
 
-TEST(FrameResourcesTest, ItemsShowTheirKeysSeparatorsStayAndTheKeysMakeATable)
+TEST(FrameResourcesTest, ItemsShowTheirKeysAndCheckMarksSeparatorsStayAndTheKeysMakeATable)
 {
     HWND frame = CreateWindowExW(0, L"STATIC", L"menus", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
@@ -224,6 +235,14 @@ TEST(FrameResourcesTest, ItemsShowTheirKeysSeparatorsStayAndTheKeysMakeATable)
         EXPECT_EQ(copied[i].key, keys[i].key) << i;
         EXPECT_EQ(copied[i].cmd, keys[i].cmd) << i;
     }
+
+    // A check mark by command, set and cleared; also while full screen has the menu.
+    AfxBackendCheckMenuItem(frame, 11, TRUE);
+    EXPECT_NE(GetMenuState(file, 11, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    EXPECT_EQ(GetMenuState(file, 10, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    SetMenu(frame, nullptr);
+    AfxBackendCheckMenuItem(frame, 11, FALSE);
+    EXPECT_EQ(GetMenuState(file, 11, MF_BYCOMMAND) & MF_CHECKED, 0u);
     DestroyWindow(frame);
 }
 

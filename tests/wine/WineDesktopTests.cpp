@@ -303,6 +303,22 @@ TEST_F(WineDesktop, AboutBoxIsModalCentredAndEnterClosesIt)
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
 }
 
+// View > Pause shows its check mark while paused, and only then.
+TEST_F(WineDesktop, ThePauseItemIsCheckedWhilePaused)
+{
+    const auto pause = [&] {
+        Focus(d, frame);
+        Tap(d, XK_space);
+        Pause(300ms);
+    };
+    const Picture running = ViewMenu();
+    pause();
+    const Picture paused = ViewMenu();
+    EXPECT_GT(paused.DifferentShare(running), 0.0) << "no check mark while paused";
+    pause();
+    EXPECT_EQ(ViewMenu(), running) << "the check mark stays after the pause";
+}
+
 TEST_F(WineDesktop, MinimiseAndRestoreBringThePictureBack)
 {
     Settle();

@@ -1,0 +1,48 @@
+// The program as a new user first runs it: scripts/run builds it alone into an empty build
+// folder and starts it. It brings everything it reads at run time: under English the menus
+// and the about box are English at once.
+#include "DesktopFixture.h"
+
+#include <X11/keysym.h>
+
+#include <filesystem>
+
+using namespace desktop;
+
+namespace {
+
+class FreshBuild : public DesktopFixture {
+protected:
+    std::unique_ptr<Process> Start(const XServer& server, const std::vector<std::string>& args,
+                                   const std::vector<std::string>& env) override
+    {
+        return std::make_unique<Process>(std::string(AQUABOX_FRESH_BUILD) + "/bin/aquabox", args, server.Name(), env);
+    }
+};
+
+TEST_F(FreshBuild, TheProgramAloneSpeaksEnglish)
+{
+    std::filesystem::remove_all(AQUABOX_FRESH_BUILD);
+    {
+        // scripts/run's build step, then the program's answer to --version.
+        Process run(AQUABOX_SOURCE_DIR "/scripts/run", {"--version"}, std::nullopt,
+                    {"AQUABOX_BUILD=" AQUABOX_FRESH_BUILD});
+        ASSERT_EQ(run.WaitExit(800s), 0) << run.Stderr();
+    }
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    startWait = 40s;
+    ASSERT_NO_FATAL_FAILURE(Launch(server, {}, {{"LC_ALL", ""}, {"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}));
+    OpenMenu(XK_h);
+    Pause(200ms);
+    Tap(d, XK_a);
+    ASSERT_NE(WaitForTopLevel(d, "About Aquabox"), 0u) << app->Stderr();
+    Focus(d, TopLevels(d, "About Aquabox").front());
+    Tap(d, XK_Return);
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "About Aquabox").empty(); }));
+    RequestClose(d, frame);
+    EXPECT_EQ(app->WaitExit(), 0);
+    EXPECT_EQ(app->Stderr(), "");
+}
+
+} // namespace
