@@ -8,11 +8,12 @@
 // where the browser offers no WebGL (the program then fails as it does without OpenGL);
 // SwapBuffers, which draws what the layer has gathered: the browser presents the picture
 // when the animation frame's call returns. A lost WebGL context makes the view undrawable
-// until the browser restores it: the scene stands still meanwhile, and the next frame
-// draws it on the restored context.
+// until the browser restores it: the scene stands still meanwhile; on the restored context
+// the view draws its last frame again at once and the next frame goes on from there.
 // Leaves out: other formats, stencil, accumulation and auxiliary buffers, contexts of
 // windows other than the view, and sharing of contexts.
 #include "framework/Backend.h"
+#include "framework/Session.h"
 #include "framework/Gdi.h"
 #include "framework/web/WebInternal.h"
 #include "framework/web/gl/WebGL.h"
@@ -35,9 +36,12 @@ void OnLost()
     g_lost = true;
 }
 
+// A paused view shows its picture again at once; a running one gets it with its next frame.
 void OnRestored()
 {
     g_lost = false;
+    if (CWnd* pView = CWnd::FromHandle(web::View()))
+        AfxRedrawWindow(pView);
     aquabox_js_wake();
 }
 
@@ -111,7 +115,9 @@ BOOL AfxBackendSwapBuffers(HDC hdc)
     if (hdc == nullptr || !g_current || g_lost || !AfxIsWindowDrawable(hdc->window))
         return FALSE;
     webgl::Flush();
-    aquabox_js_presented(++g_presented);
+    // A picture drawn again is no frame.
+    if (!AfxInRedraw())
+        aquabox_js_presented(++g_presented);
     return TRUE;
 }
 
