@@ -757,6 +757,14 @@ async function contextLost(t) {
   sameDumps(await t.dump(page), await t.offscreenDump('', frames, size));
   const picture = await t.picture(page);
   check(compare(picture, picture).drawn > picture.width * picture.height / 20, 'nothing drawn after the restore');
+  // Lost and restored while paused: the same picture again at once, and no frame counted.
+  await page.evaluate(() => window.lose.loseContext());
+  await sleep(100);
+  await page.evaluate(() => window.lose.restoreContext());
+  await sleep(300);
+  check(await page.evaluate(() => window.aquabox.frame) === frames, 'a frame ran while paused');
+  const again = compare(await t.picture(page), picture, {threshold: 0});
+  check(again.differing === 0, `the paused picture differs after the restore in ${again.differing} pixels`);
 }
 
 // The liquid shows as aquabox-offscreen draws it: the paused view against the runner's
