@@ -6,8 +6,12 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
+// The 128-bit sorting is written in SSE2 intrinsics: the processor's own on x86, in
+// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
+#if defined(__SSE2__)
 #include <immintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
 #define AQUABOX_X86 1
 #endif
 
@@ -77,7 +81,7 @@ void SidesScalar(const float* density, float iso, RowSides* sides)
     }
 }
 
-#ifdef AQUABOX_X86
+#if defined(__SSE2__)
 
 // The other two sets from the strict ones: a density is at most the level unless it is above
 // it or not a number (unordered against the level), likewise at least.
@@ -108,6 +112,10 @@ void SidesSSE2(const float* density, float iso, RowSides* sides)
     }
 }
 
+#endif
+
+#ifdef AQUABOX_X86
+
 __attribute__((target("avx2"))) void SidesAVX2(const float* density, float iso, RowSides* sides)
 {
     const __m256 level = _mm256_set1_ps(iso);
@@ -131,18 +139,18 @@ using SidesOfGrid = void (*)(const float*, float, RowSides*);
 
 SidesOfGrid SidesOf(SimdLevel level)
 {
-#ifdef AQUABOX_X86
     switch (level) {
+#ifdef AQUABOX_X86
     case SimdLevel::AVX2:
         return SidesAVX2;
+#endif
+#if defined(__SSE2__)
     case SimdLevel::SSE2:
         return SidesSSE2;
-    case SimdLevel::Scalar:
+#endif
+    default:
         break;
     }
-#else
-    (void)level;
-#endif
     return SidesScalar;
 }
 
