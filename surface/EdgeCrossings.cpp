@@ -1,6 +1,7 @@
 // Edge crossings: where the iso level crosses each grid edge, by linear interpolation
 // between the edge's two nodes.
 #include "surface/CellEdges.h"
+#include "surface/SameBytes.h"
 #include "view/FluidView.h"
 #include "view/SimdLevel.h"
 
@@ -177,7 +178,7 @@ void WriteFlags(std::uint64_t mask, int count, std::uint8_t* flags)
     for (int x = 0; x < count; x += 8) {
         const size_t n = count - x < 8 ? size_t(count - x) : 8;
         const std::uint8_t* bytes = BYTE_FLAGS.flag[(mask >> x) & 0xFF];
-        if (std::memcmp(flags + x, bytes, n) != 0)
+        if (!SameBytes(flags + x, bytes, n))
             std::memcpy(flags + x, bytes, n);
     }
 }
