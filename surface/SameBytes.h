@@ -1,6 +1,6 @@
 // Whether runs of bytes are the same, for the stages that write a row of the grid only where
 // it changed (most rows stay as they were from one frame to the next, and reading a row
-// costs far less than writing it). Runs of 8 to 16 bytes are compared as two words. Longer
+// costs far less than writing it). Runs of 4 to 16 bytes are compared as two words. Longer
 // runs, on the vector levels, 16 bytes at a time in SSE2 intrinsics, which in WebAssembly
 // are SIMD128 (its C library's memcmp goes a word at a time); in plain code by memcmp.
 #pragma once
@@ -17,14 +17,16 @@
 
 namespace same_bytes {
 
+// The first word and the last, which overlap below two words: n from sizeof(Word) to
+// twice that.
+template <typename Word>
 inline bool SameWords(const unsigned char* a, const unsigned char* b, std::size_t n)
 {
-    // The first eight bytes and the last eight, which overlap below sixteen.
-    std::uint64_t x[2], y[2];
-    std::memcpy(&x[0], a, 8);
-    std::memcpy(&y[0], b, 8);
-    std::memcpy(&x[1], a + n - 8, 8);
-    std::memcpy(&y[1], b + n - 8, 8);
+    Word x[2], y[2];
+    std::memcpy(&x[0], a, sizeof(Word));
+    std::memcpy(&y[0], b, sizeof(Word));
+    std::memcpy(&x[1], a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&y[1], b + n - sizeof(Word), sizeof(Word));
     return ((x[0] ^ y[0]) | (x[1] ^ y[1])) == 0;
 }
 
@@ -47,7 +49,9 @@ inline bool SameBytes(const void* a, const void* b, std::size_t n)
     const auto* p = static_cast<const unsigned char*>(a);
     const auto* q = static_cast<const unsigned char*>(b);
     if (n >= 8 && n <= 16)
-        return same_bytes::SameWords(p, q, n);
+        return same_bytes::SameWords<std::uint64_t>(p, q, n);
+    if (n >= 4 && n < 8)
+        return same_bytes::SameWords<std::uint32_t>(p, q, n);
 #if defined(__SSE2__)
     if (n > 16 && ActiveSimdLevel() != SimdLevel::Scalar) {
         using same_bytes::Load;
