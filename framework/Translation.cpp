@@ -2,15 +2,15 @@
 // a reader of GNU .mo catalogues, and the translated copies of the resources.
 #include "Translation.h"
 
+#include "FileSystem.h"
 #include "Resources.h"
 
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -134,13 +134,22 @@ bool AfxUseCatalog(const void* data, std::size_t size)
     return true;
 }
 
+// Read through the C library: the file streams would bring all of iostreams and the
+// locales into a WebAssembly build.
 bool AfxUseCatalogFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string why;
+    std::FILE* in = AfxOpenForReading(path, why);
+    if (in == nullptr)
         return false;
-    const std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return AfxUseCatalog(data.data(), data.size());
+    std::vector<char> data;
+    char chunk[4096];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
+        data.insert(data.end(), chunk, chunk + n);
+    const bool read = std::ferror(in) == 0;
+    std::fclose(in);
+    return read && AfxUseCatalog(data.data(), data.size());
 }
 
 std::string AfxLocaleFolderBeside(const std::string& exePath)

@@ -89,6 +89,17 @@ aquabox_build() {
   cmake --build "$dir" -j "$(aquabox_jobs)" "${targets[@]}"
 }
 
+# The WebAssembly build (scripts/build-web), with Debian's emscripten; node runs its
+# programs. aquabox_web_build [CMAKE_ARGS...] [-- TARGETS...] configures and builds it.
+AQUABOX_WEB_BUILD=${AQUABOX_WEB_BUILD:-$AQUABOX_ROOT/build-web}
+AQUABOX_WEB_PACKAGES=(emscripten binaryen node-acorn)
+aquabox_web_build() {
+  # Debian's emscripten runs its JavaScript tools with node, which does not look in the
+  # folder where Debian installs the node modules they need (acorn).
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  aquabox_build "$AQUABOX_WEB_BUILD" "-DCMAKE_TOOLCHAIN_FILE=$AQUABOX_ROOT/cmake/emscripten.cmake" "$@"
+}
+
 # The sanitizer build: AddressSanitizer with LeakSanitizer, and UndefinedBehaviorSanitizer,
 # every finding fatal. Built with clang, whose runtime sends the reports of both to the
 # log files (GCC 12's UBSan writes to stderr whatever log_path says).

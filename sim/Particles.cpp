@@ -8,8 +8,13 @@
 #include <cmath>
 #include <cstdint>
 
+// The 128-bit filter is written in SSE2 intrinsics: the processor's own on x86, in
+// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
 #if defined(__SSE2__)
 #include <immintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#define AQUABOX_X86 1
 #endif
 
 namespace {
@@ -121,6 +126,7 @@ struct Sse2Filter {
     }
 };
 
+#ifdef AQUABOX_X86
 struct Avx2Filter {
     __attribute__((target("avx2"))) static std::uint64_t Candidates(const Columns& c, float ax, float ay, float az, int b)
     {
@@ -139,6 +145,7 @@ struct Avx2Filter {
         return mask;
     }
 };
+#endif
 
 // Every ordered pair in index order, each push applied at once so later pairs see it.
 // Particle i stays in registers while its partners go by; once it has drifted too far
@@ -199,10 +206,12 @@ void RepelSse2(Float3* pos)
     Repel<Sse2Filter>(pos);
 }
 
+#ifdef AQUABOX_X86
 __attribute__((target("avx2"))) void RepelAvx2(Float3* pos)
 {
     Repel<Avx2Filter>(pos);
 }
+#endif
 #endif
 
 } // namespace
@@ -232,10 +241,12 @@ void CFluidView::StepParticles()
     }
 
     switch (ActiveSimdLevel()) {
-#if defined(__SSE2__)
+#ifdef AQUABOX_X86
     case SimdLevel::AVX2:
         RepelAvx2(m_pos);
         break;
+#endif
+#if defined(__SSE2__)
     case SimdLevel::SSE2:
         RepelSse2(m_pos);
         break;

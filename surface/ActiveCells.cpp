@@ -4,8 +4,12 @@
 #include "surface/CellEdges.h"
 #include "view/SimdLevel.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+// The 128-bit runs are written in SSE2 intrinsics: the processor's own on x86, in
+// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
+#if defined(__SSE2__)
 #include <immintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
 #define AQUABOX_X86 1
 #endif
 
@@ -26,7 +30,7 @@ std::uint64_t ActiveScalar(const EdgeArrays& edges, int rowStart)
     return mask;
 }
 
-#ifdef AQUABOX_X86
+#if defined(__SSE2__)
 
 // The runs start at 0, 16 and ROW_CELLS - 16: the last overlaps the second rather than
 // reading past the row's last cell.
@@ -46,6 +50,10 @@ std::uint64_t ActiveSSE2(const EdgeArrays& edges, int rowStart)
     }
     return mask & ROW_MASK;
 }
+
+#endif
+
+#ifdef AQUABOX_X86
 
 __attribute__((target("avx2"))) std::uint64_t ActiveAVX2(const EdgeArrays& edges, int rowStart)
 {
@@ -70,15 +78,17 @@ __attribute__((target("avx2"))) std::uint64_t ActiveAVX2(const EdgeArrays& edges
 
 std::uint64_t ActiveCellsOfRow(const EdgeArrays& edges, int rowStart)
 {
-#ifdef AQUABOX_X86
     switch (ActiveSimdLevel()) {
+#ifdef AQUABOX_X86
     case SimdLevel::AVX2:
         return ActiveAVX2(edges, rowStart);
+#endif
+#if defined(__SSE2__)
     case SimdLevel::SSE2:
         return ActiveSSE2(edges, rowStart);
-    case SimdLevel::Scalar:
+#endif
+    default:
         break;
     }
-#endif
     return ActiveScalar(edges, rowStart);
 }

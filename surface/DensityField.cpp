@@ -6,8 +6,13 @@
 
 #include <cmath>
 
+// The 128-bit paths are written in SSE2 intrinsics: the processor's own on x86, in
+// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
 #if defined(__SSE2__)
 #include <immintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#define AQUABOX_X86 1
 #endif
 
 namespace {
@@ -123,7 +128,9 @@ struct Sse2Kernel {
         }
     }
 };
+#endif
 
+#ifdef AQUABOX_X86
 __attribute__((target("avx2"))) inline __m128 Terms4(__m256d s, __m128 oldFloats)
 {
     const __m256d one = _mm256_set1_pd(1.0);
@@ -295,7 +302,9 @@ void AddParticlesSse2(float* density, const Float3* pos, const Axes& axes, const
 {
     AddParticlesPacked<Sse2Kernel>(density, pos, axes, ws);
 }
+#endif
 
+#ifdef AQUABOX_X86
 __attribute__((target("avx2"))) void AddParticlesAvx2(float* density, const Float3* pos, const Axes& axes,
                                                       const WindowScale& ws)
 {
@@ -334,10 +343,12 @@ void CFluidView::BuildDensityField()
                             static_cast<float>(1.0 / (double(rz) * double(WINDOW_SCALE_XZ)))};
 
     switch (level) {
-#if defined(__SSE2__)
+#ifdef AQUABOX_X86
     case SimdLevel::AVX2:
         AddParticlesAvx2(m_density, m_pos, axes, ws);
         break;
+#endif
+#if defined(__SSE2__)
     case SimdLevel::SSE2:
         AddParticlesSse2(m_density, m_pos, axes, ws);
         break;

@@ -1,13 +1,18 @@
 // Edge crossings: where the iso level crosses each grid edge, by linear interpolation
 // between the edge's two nodes.
 #include "surface/CellEdges.h"
+#include "surface/SameBytes.h"
 #include "view/FluidView.h"
 #include "view/SimdLevel.h"
 
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
+// The 128-bit sorting is written in SSE2 intrinsics: the processor's own on x86, in
+// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
+#if defined(__SSE2__)
 #include <immintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
 #define AQUABOX_X86 1
 #endif
 
@@ -77,7 +82,7 @@ void SidesScalar(const float* density, float iso, RowSides* sides)
     }
 }
 
-#ifdef AQUABOX_X86
+#if defined(__SSE2__)
 
 // The other two sets from the strict ones: a density is at most the level unless it is above
 // it or not a number (unordered against the level), likewise at least.
@@ -108,6 +113,10 @@ void SidesSSE2(const float* density, float iso, RowSides* sides)
     }
 }
 
+#endif
+
+#ifdef AQUABOX_X86
+
 __attribute__((target("avx2"))) void SidesAVX2(const float* density, float iso, RowSides* sides)
 {
     const __m256 level = _mm256_set1_ps(iso);
@@ -131,18 +140,18 @@ using SidesOfGrid = void (*)(const float*, float, RowSides*);
 
 SidesOfGrid SidesOf(SimdLevel level)
 {
-#ifdef AQUABOX_X86
     switch (level) {
+#ifdef AQUABOX_X86
     case SimdLevel::AVX2:
         return SidesAVX2;
+#endif
+#if defined(__SSE2__)
     case SimdLevel::SSE2:
         return SidesSSE2;
-    case SimdLevel::Scalar:
+#endif
+    default:
         break;
     }
-#else
-    (void)level;
-#endif
     return SidesScalar;
 }
 
@@ -169,7 +178,7 @@ void WriteFlags(std::uint64_t mask, int count, std::uint8_t* flags)
     for (int x = 0; x < count; x += 8) {
         const size_t n = count - x < 8 ? size_t(count - x) : 8;
         const std::uint8_t* bytes = BYTE_FLAGS.flag[(mask >> x) & 0xFF];
-        if (std::memcmp(flags + x, bytes, n) != 0)
+        if (!SameBytes(flags + x, bytes, n))
             std::memcpy(flags + x, bytes, n);
     }
 }

@@ -5,6 +5,7 @@
 // Both stages go row by row along x: the cells of a row that hold part of the surface are
 // found at once from their edge flags, and only those few are computed one by one.
 #include "surface/CellEdges.h"
+#include "surface/SameBytes.h"
 #include "view/FluidView.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ constexpr int ROW_CELLS = GRID_NX - 1;
 // written only where it changes, since reading it costs far less than writing it.
 void CopyRow(Float3* out, const Float3* in, int count)
 {
-    if (std::memcmp(out, in, sizeof(Float3) * size_t(count)) != 0)
+    if (!SameBytes(out, in, sizeof(Float3) * size_t(count)))
         std::memcpy(out, in, sizeof(Float3) * size_t(count));
 }
 
@@ -82,10 +83,15 @@ void CFluidView::ComputeCrossingNormals()
             const int row = NodeIndex(0, y, z);
             // A node of a last layer takes the normal of the cell just below it.
             const Float3* cells = normal + NodeIndex(0, std::min(y, GRID_NY - 2), std::min(z, GRID_NZ - 2));
-            for (Float3* out : {m_crossNormalX, m_crossNormalY, m_crossNormalZ}) {
-                CopyRow(out + row, cells, ROW_CELLS);
-                CopyRow(out + row + ROW_CELLS, cells + ROW_CELLS - 1, 1);
+            // The three arrays are the same copy with other means on it, so they change
+            // together: all three are compared in one pass and written when any differs.
+            Float3* const outs[3] = {m_crossNormalX + row, m_crossNormalY + row, m_crossNormalZ + row};
+            if (!SameBytesInAll(outs[0], outs[1], outs[2], cells, sizeof(Float3) * ROW_CELLS)) {
+                for (Float3* out : outs)
+                    std::memcpy(out, cells, sizeof(Float3) * ROW_CELLS);
             }
+            for (Float3* out : outs)
+                CopyRow(out + ROW_CELLS, cells + ROW_CELLS - 1, 1);
 
             // The two outermost layers at every wall keep the copy.
             if (y < 2 || y > GRID_NY - 3 || z < 2 || z > GRID_NZ - 3)

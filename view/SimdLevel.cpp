@@ -1,5 +1,5 @@
 // Run-time choice of the instruction set: AVX2 where the processor has it, SSE2 on every
-// other x86-64 processor, plain code elsewhere.
+// other x86-64 processor, SIMD128 in WebAssembly built for it, plain code elsewhere.
 #include "view/SimdLevel.h"
 
 namespace {
@@ -10,6 +10,9 @@ SimdLevel Detect()
     __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2"))
         return SimdLevel::AVX2;
+    return SimdLevel::SSE2;
+#elif defined(__wasm_simd128__) && defined(__SSE2__)
+    // Checked when the module is compiled: an engine without SIMD128 does not load it.
     return SimdLevel::SSE2;
 #else
     return SimdLevel::Scalar;
@@ -37,7 +40,11 @@ const char* SimdLevelName(SimdLevel level)
     case SimdLevel::AVX2:
         return "AVX2";
     case SimdLevel::SSE2:
+#if defined(__wasm_simd128__)
+        return "SIMD128";
+#else
         return "SSE2";
+#endif
     case SimdLevel::Scalar:
         break;
     }

@@ -3,6 +3,8 @@
 // run every level the machine has, the benchmarks compare them).
 #pragma once
 
+// SSE2 is the level of 128-bit vectors: SSE2 on x86, SIMD128 in WebAssembly, where the
+// same code is carried on SIMD128 by the compiler. AVX2 is x86's alone.
 enum class SimdLevel { Scalar = 0, SSE2 = 1, AVX2 = 2 };
 
 // The level in use: the best the processor has, no higher than the cap.
@@ -14,5 +16,5 @@ SimdLevel BestSimdLevel();
 // Caps the level in use (a level above BestSimdLevel() has the effect of BestSimdLevel()).
 void CapSimdLevel(SimdLevel cap);
 
-// "Scalar", "SSE2" or "AVX2".
+// "Scalar", "SSE2" or "AVX2"; "SIMD128" for the 128-bit level in WebAssembly.
 const char* SimdLevelName(SimdLevel level);

@@ -10,7 +10,9 @@
 // number and a 64-bit FNV-1a digest of every GL and GLU call of the frame with the bits of
 // its arguments: the camera and the order of each polygon's points reach GL only, not the
 // scene members. Exit status: 0 after the run, 1 when the program fails or the dump cannot
-// be written, 2 for bad input.
+// be written, 2 for bad input. AQUABOX_SIMD caps the instruction set of the fast stages, as
+// for aquabox-offscreen, to one of the levels this processor has (in WebAssembly: scalar
+// and simd128).
 #include "framework/OutputPaths.h"
 #include "framework/Script.h"
 #include "framework/UserText.h"
@@ -21,11 +23,14 @@
 #include "framework/Afx.h"
 #include "framework/offscreen/Offscreen.h"
 #include "view/FluidView.h"
+#include "view/SimdLevel.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 namespace {
@@ -81,6 +86,27 @@ bool ParseOptions(int argc, char** argv, Options& opt, std::string& message)
     return true;
 }
 
+// The cap named by AQUABOX_SIMD, when it is set and not empty; false for a name that is not
+// one of this processor's levels.
+bool ReadSimdCap(SimdLevel& cap, std::string& message)
+{
+    const char* name = std::getenv("AQUABOX_SIMD");
+    cap = BestSimdLevel();
+    if (name == nullptr || *name == '\0')
+        return true;
+    std::string names;
+    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2}) {
+        if (level > cap)
+            break;
+        if (strcasecmp(name, SimdLevelName(level)) == 0) {
+            cap = level;
+            return true;
+        }
+        names += std::string(names.empty() ? "" : ", ") + SimdLevelName(level);
+    }
+    message = "AQUABOX_SIMD must be one of " + names + " (the levels of this processor), not " + Quoted(name);
+    return false;
+}
 
 std::uint64_t Fnv1a(std::uint64_t h, const void* data, std::size_t size)
 {
@@ -154,8 +180,10 @@ int main(int argc, char** argv)
 {
     Options opt;
     std::string message;
-    if (!ParseOptions(argc, argv, opt, message))
+    SimdLevel cap;
+    if (!ParseOptions(argc, argv, opt, message) || !ReadSimdCap(cap, message))
         return Report(2, message);
+    CapSimdLevel(cap);
     std::string text;
     std::vector<ScriptEvent> events;
     if (!ReadScriptFile(opt.input, text, message))
