@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -35,6 +36,12 @@ Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float
     return {QUARTER * sx, QUARTER * sy, QUARTER * sz};
 }
 
+// v, or the float of the default quiet NaN when v is a NaN.
+float OneNaN(float v)
+{
+    return v == v ? v : std::numeric_limits<float>::quiet_NaN();
+}
+
 // The unit normal of the cell whose lowest corner is node n.
 Float3 CellNormal(const float* density, int n)
 {
@@ -52,10 +59,12 @@ Float3 CellNormal(const float* density, int n)
         static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
         static_cast<float>((((f000 - f001) + (f100 - f101)) + (f110 - f111)) + (f010 - f011)),
     };
-    // No test for a zero length: a cancelling cell gets a NaN normal.
+    // No test for a zero length: a cancelling cell gets a NaN normal. Which NaN 0 × ∞ makes
+    // is the processor's (x86 sets the sign bit, Arm does not); the scene holds the same one
+    // everywhere.
     const double s = 1.0 / Length3(g);
-    return {static_cast<float>(double(g.x) * s), static_cast<float>(double(g.y) * s),
-            static_cast<float>(double(g.z) * s)};
+    return {OneNaN(static_cast<float>(double(g.x) * s)), OneNaN(static_cast<float>(double(g.y) * s)),
+            OneNaN(static_cast<float>(double(g.z) * s))};
 }
 
 } // namespace

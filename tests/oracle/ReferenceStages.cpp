@@ -3,6 +3,7 @@
 #include "view/FluidView.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -235,9 +236,13 @@ void ReferenceComputeNodeNormals(CFluidView& v)
                     static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
                     static_cast<float>((((f000 - f001) + (f100 - f101)) + (f110 - f111)) + (f010 - f011)),
                 };
+                // A cancelling cell: 0 × ∞, the default quiet NaN on every processor.
                 const double s = 1.0 / Length3(g);
-                v.m_nodeNormal[n] = {static_cast<float>(double(g.x) * s), static_cast<float>(double(g.y) * s),
-                                     static_cast<float>(double(g.z) * s)};
+                const auto unit = [s](float c) {
+                    const float u = static_cast<float>(double(c) * s);
+                    return std::isnan(u) ? std::numeric_limits<float>::quiet_NaN() : u;
+                };
+                v.m_nodeNormal[n] = {unit(g.x), unit(g.y), unit(g.z)};
             }
         }
     }

@@ -8,9 +8,17 @@ using NormalsTest = SceneTest;
 
 constexpr Float3 ZERO = {0.0f, 0.0f, 0.0f};
 
+// The one NaN of every processor (the float of the default quiet NaN): x86 makes 0 × ∞
+// with the sign bit set, Arm without, and the scene must be the same on both.
 bool IsNaN(const Float3& v)
 {
-    return std::isnan(v.x) && std::isnan(v.y) && std::isnan(v.z);
+    for (float c : {v.x, v.y, v.z}) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &c, sizeof bits);
+        if (bits != 0x7FC00000u)
+            return false;
+    }
+    return true;
 }
 
 bool Inner(int x, int y, int z)
@@ -41,7 +49,7 @@ TEST_F(NormalsTest, DenseCornerGivesTheDiagonalAwayFromIt)
     EXPECT_TRUE(SameBits(view->m_crossNormalZ[far], ZERO));
 }
 
-TEST_F(NormalsTest, CancellingCellGetsNotANumberAndSpreadsItToItsSmoothedNeighbours)
+TEST_F(NormalsTest, CancellingCellGetsTheOneNotANumberAndSpreadsItToItsSmoothedNeighbours)
 {
     BuildGrid();
     // f000 = f111 above the level, the six other corners equal below it.
