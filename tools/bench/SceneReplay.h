@@ -2,9 +2,30 @@
 // running the stages that make no GL call in the order the frame cycle runs them.
 #pragma once
 
-class CFluidView;
+#include "view/FluidView.h"
+
+#include <cstring>
 
 // frames >= 1. Must run on a fresh view in a process that has drawn nothing yet from the
 // random source. Leaves this frame's field, crossings and normals in place and the
 // client size at 700 x 700.
 void ReplayDefaultAnimation(CFluidView& view, int frames);
+
+// The particle step is the only stage that changes its own input: a measurement saves the
+// particles once and puts them back between calls, outside the time, so that every call
+// works on the same scene.
+struct ParticleState {
+    Float3 pos[PARTICLE_COUNT], prev[PARTICLE_COUNT], vel[PARTICLE_COUNT];
+    void Save(const CFluidView& v)
+    {
+        std::memcpy(pos, v.m_pos, sizeof pos);
+        std::memcpy(prev, v.m_prevPos, sizeof prev);
+        std::memcpy(vel, v.m_vel, sizeof vel);
+    }
+    void Restore(CFluidView& v) const
+    {
+        std::memcpy(v.m_pos, pos, sizeof pos);
+        std::memcpy(v.m_prevPos, prev, sizeof prev);
+        std::memcpy(v.m_vel, vel, sizeof vel);
+    }
+};

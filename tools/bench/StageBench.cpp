@@ -1,6 +1,7 @@
 #include "StageBench.h"
 
 #include "ReferenceStages.h"
+#include "SceneReplay.h"
 #include "view/FluidView.h"
 #include "view/SimdLevel.h"
 
@@ -42,24 +43,6 @@ const Variant kVariants[] = {
     {"/baseline", true, SimdLevel::AVX2},
     {"/sse2", false, SimdLevel::SSE2},
     {"/scalar", false, SimdLevel::Scalar},
-};
-
-// Every iteration works on the same scene: the particle state, which only the particle
-// step changes, is put back untimed.
-struct ParticleState {
-    Float3 pos[PARTICLE_COUNT], prev[PARTICLE_COUNT], vel[PARTICLE_COUNT];
-    void Save(const CFluidView& v)
-    {
-        std::memcpy(pos, v.m_pos, sizeof pos);
-        std::memcpy(prev, v.m_prevPos, sizeof prev);
-        std::memcpy(vel, v.m_vel, sizeof vel);
-    }
-    void Restore(CFluidView& v) const
-    {
-        std::memcpy(v.m_pos, pos, sizeof pos);
-        std::memcpy(v.m_prevPos, prev, sizeof prev);
-        std::memcpy(v.m_vel, vel, sizeof vel);
-    }
 };
 
 void BM_Stage(benchmark::State& state, const StageEntry* entry, const Variant* variant)

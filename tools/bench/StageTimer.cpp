@@ -46,24 +46,6 @@ const Stage kStages[] = {
 };
 constexpr int STAGE_COUNT = sizeof kStages / sizeof kStages[0];
 
-// The particle step is the only stage that changes its own input: its state is put back
-// between calls, outside the time.
-struct ParticleState {
-    Float3 pos[PARTICLE_COUNT], prev[PARTICLE_COUNT], vel[PARTICLE_COUNT];
-    void Save(const CFluidView& v)
-    {
-        std::memcpy(pos, v.m_pos, sizeof pos);
-        std::memcpy(prev, v.m_prevPos, sizeof prev);
-        std::memcpy(vel, v.m_vel, sizeof vel);
-    }
-    void Restore(CFluidView& v) const
-    {
-        std::memcpy(v.m_pos, pos, sizeof pos);
-        std::memcpy(v.m_prevPos, prev, sizeof prev);
-        std::memcpy(v.m_vel, vel, sizeof vel);
-    }
-};
-
 using Clock = std::chrono::steady_clock;
 
 double MicrosecondsSince(Clock::time_point start)
