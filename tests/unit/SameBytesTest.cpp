@@ -26,9 +26,10 @@ protected:
     void TearDown() override { CapSimdLevel(BestSimdLevel()); }
 };
 
+// Room for the longest run at the largest shift, and one byte past it.
 std::vector<unsigned char> Pattern()
 {
-    std::vector<unsigned char> bytes(MAX_LENGTH + MAX_SHIFT);
+    std::vector<unsigned char> bytes(MAX_SHIFT + MAX_LENGTH + 1);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<unsigned char>(i * 37 + 11);
     return bytes;
