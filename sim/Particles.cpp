@@ -8,15 +8,6 @@
 #include <cmath>
 #include <cstdint>
 
-// The 128-bit filter is written in SSE2 intrinsics: the processor's own on x86, in
-// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-#define AQUABOX_X86 1
-#endif
-
 namespace {
 
 // A fresh random value r as (r mod 10000) * 0.0001, carried in double.

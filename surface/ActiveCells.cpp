@@ -4,15 +4,6 @@
 #include "surface/CellEdges.h"
 #include "view/SimdLevel.h"
 
-// The 128-bit runs are written in SSE2 intrinsics: the processor's own on x86, in
-// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-#define AQUABOX_X86 1
-#endif
-
 namespace {
 
 constexpr int ROW_CELLS = GRID_NX - 1;

@@ -6,15 +6,6 @@
 
 #include <cmath>
 
-// The 128-bit paths are written in SSE2 intrinsics: the processor's own on x86, in
-// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-#define AQUABOX_X86 1
-#endif
-
 namespace {
 
 // Node spacing factors (1/39 and 1/19) and window scale factors (1/40 and 1/20).

@@ -7,15 +7,6 @@
 
 #include <cstring>
 
-// The 128-bit sorting is written in SSE2 intrinsics: the processor's own on x86, in
-// WebAssembly the compiler's, each on its SIMD128 instruction. AVX2 is x86's alone.
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-#if defined(__x86_64__) || defined(__i386__)
-#define AQUABOX_X86 1
-#endif
-
 bool CFluidView::EdgeCrossing(const Float3& p1, float d1, const Float3& p2, float d2, float iso, Float3& out)
 {
     // The first node must lie strictly on one side; the second may lie on the level itself.

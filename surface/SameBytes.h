@@ -11,10 +11,6 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-
 namespace same_bytes {
 
 // The first word and the last, which overlap below two words: n from sizeof(Word) to

@@ -5,6 +5,17 @@
 
 // SSE2 is the level of 128-bit vectors: SSE2 on x86, SIMD128 in WebAssembly, where the
 // same code is carried on SIMD128 by the compiler. AVX2 is x86's alone.
+//
+// The fast stages write their 128-bit paths in SSE2 intrinsics: the processor's own on
+// x86, in WebAssembly the compiler's, each on its SIMD128 instruction. Their AVX2 paths
+// are built where AQUABOX_X86 is defined.
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#define AQUABOX_X86 1
+#endif
+
 enum class SimdLevel { Scalar = 0, SSE2 = 1, AVX2 = 2 };
 
 // The level in use: the best the processor has, no higher than the cap.
