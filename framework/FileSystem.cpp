@@ -3,6 +3,28 @@
 // wide-character calls.
 #include "FileSystem.h"
 
+#include <cerrno>
+#include <cstring>
+
+bool AfxReadRest(std::FILE* file, std::string& text, std::size_t limit, std::string& why)
+{
+    text.clear();
+    char chunk[1 << 16];
+    while (text.size() <= limit) {
+        const std::size_t n = std::fread(chunk, 1, sizeof chunk, file);
+        text.append(chunk, n);
+        if (n < sizeof chunk)
+            break;
+    }
+    if (std::ferror(file)) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (text.size() > limit + 1)
+        text.resize(limit + 1);
+    return true;
+}
+
 #ifndef _WIN32
 
 #include <fcntl.h>

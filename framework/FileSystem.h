@@ -20,6 +20,9 @@ void AfxRemoveFolder(const std::string& path);
 
 // Opens a file for reading in binary mode; null with the system's reason.
 std::FILE* AfxOpenForReading(const std::string& path, std::string& why);
+// Reads the rest of the file into text, but no more than limit + 1 bytes: a text longer
+// than limit tells a file that is too long. False with the system's reason on a read error.
+bool AfxReadRest(std::FILE* file, std::string& text, std::size_t limit, std::string& why);
 
 // Creates a new file for writing, or with replace empties an existing one. Exists when the
 // file is there and replace is false; Failed with the system's reason otherwise.

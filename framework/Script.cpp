@@ -4,7 +4,6 @@
 #include "System.h"
 #include "UserText.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -148,17 +147,8 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
         error = ScriptReadError(path, why);
         return false;
     }
-    text.clear();
-    char chunk[1 << 16];
-    // One byte past the limit tells a script that is too long from one that fits.
-    while (text.size() <= kMaxScriptBytes) {
-        const std::size_t n = std::fread(chunk, 1, sizeof chunk, f.get());
-        text.append(chunk, n);
-        if (n < sizeof chunk)
-            break;
-    }
-    if (std::ferror(f.get())) {
-        error = ScriptReadError(path, std::strerror(errno));
+    if (!AfxReadRest(f.get(), text, kMaxScriptBytes, why)) {
+        error = ScriptReadError(path, why);
         return false;
     }
     if (text.size() > kMaxScriptBytes) {

@@ -142,12 +142,8 @@ bool AfxUseCatalogFile(const std::string& path)
     std::FILE* in = AfxOpenForReading(path, why);
     if (in == nullptr)
         return false;
-    std::vector<char> data;
-    char chunk[4096];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0)
-        data.insert(data.end(), chunk, chunk + n);
-    const bool read = std::ferror(in) == 0;
+    std::string data;
+    const bool read = AfxReadRest(in, data, data.max_size() - 1, why);
     std::fclose(in);
     return read && AfxUseCatalog(data.data(), data.size());
 }
