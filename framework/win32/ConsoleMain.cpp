@@ -10,6 +10,7 @@
 // at once, as they end any program of the console, with the status of an interrupt.
 // Leaves out: standard input (the program reads none) and any window of its own.
 #include "framework/win32/ConsoleRelay.h"
+#include "framework/win32/Win32Text.h"
 
 #include <windows.h>
 
@@ -110,24 +111,12 @@ std::wstring ModulePath()
 int Fail(const std::wstring& what, DWORD error)
 {
     std::wstring line = L"aquabox: " + what;
-    wchar_t* reason = nullptr;
-    if (FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr) != 0) {
-        std::wstring text = reason;
-        LocalFree(reason);
-        // The system's text ends with a full stop and a line break, which the line leaves out.
-        while (!text.empty() && std::wcschr(L"\r\n .\u3002", text.back()) != nullptr)
-            text.pop_back();
-        line += L": " + text;
-    } else {
-        line += L" (error " + std::to_wstring(error) + L")";
-    }
-    line += L"\n";
-    const int length = static_cast<int>(line.size());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), length, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
-    if (n > 0)
-        WideCharToMultiByte(CP_UTF8, 0, line.c_str(), length, &bytes[0], n, nullptr, nullptr);
+    std::wstring reason = win32::SystemText(error);
+    // The line leaves out the full stop the system's text ends with.
+    while (!reason.empty() && std::wcschr(L" .\u3002", reason.back()) != nullptr)
+        reason.pop_back();
+    line += reason.empty() ? L" (error " + std::to_wstring(error) + L")" : L": " + reason;
+    const std::string bytes = win32::Narrow(line.c_str()) + "\n";
     WriteAll(GetStdHandle(STD_ERROR_HANDLE), bytes.c_str(), bytes.size());
     return 1;
 }

@@ -3,15 +3,12 @@
 #pragma once
 
 #include "framework/Afx.h"
+#include "framework/win32/Win32Text.h"
 
 #include <cstdint>
 #include <string>
 
 namespace win32 {
-
-// UTF-8 (the framework's texts) to UTF-16 (the system's) and back.
-std::wstring Widen(const char* text);
-std::string Narrow(const wchar_t* text);
 
 HINSTANCE Instance();
 

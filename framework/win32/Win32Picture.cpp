@@ -38,17 +38,10 @@ void KeepPicture()
     AfxKeepPicture(*g_wanted, GL_BACK, viewport[0], viewport[1], viewport[2], viewport[3]);
 }
 
-// The system's text for a failure, without its line break.
+// The system's text for a failure, else its code.
 std::string Reason(HRESULT hr)
 {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, static_cast<DWORD>(hr), 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    std::wstring reason = length > 0 && text != nullptr ? std::wstring(text, length) : std::wstring();
-    LocalFree(text);
-    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L' '))
-        reason.pop_back();
+    std::wstring reason = win32::SystemText(static_cast<DWORD>(hr));
     if (reason.empty()) {
         wchar_t code[16];
         swprintf(code, 16, L"0x%08lX", static_cast<unsigned long>(hr));
