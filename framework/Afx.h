@@ -263,6 +263,10 @@ CWinApp* AfxGetApp();
 // AFX_IDS_APP_TITLE. Backends call it once at start-up.
 void AfxWinInit();
 CWnd* AfxGetMainWnd();
+// The main frame's view, its child AFX_IDW_PANE_FIRST; null without one.
+CWnd* AfxGetView();
+// The WM_SIZE type of a client size: a window of no size is minimised.
+UINT AfxSizeType(int cx, int cy);
 
 // ---- Window classes, cursors, message boxes, exceptions -------------------------------
 

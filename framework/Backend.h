@@ -45,7 +45,9 @@ void AfxBackendReleaseDC(HWND hWnd, HDC hDC);
 
 // Asks for the child window's client area to become cx x cy by resizing its frame, as far
 // as the screen allows (0 x 0, a minimised window, may be left alone). The size messages
-// that follow go out through AfxDeliverMessage as usual.
+// that follow go out through AfxDeliverMessage as usual. The session asks it for every size
+// it gives the view's scene, the window's own size too once a played file has ended: a
+// window that has the size asked for stays as it is.
 void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);
 
 // The key state and the present behind the framework's key polls and presents (which

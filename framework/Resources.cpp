@@ -1,4 +1,5 @@
-// Resource look-ups, registered window classes, cursors and the random source.
+// Resource look-ups and the texts and pixels of resources, registered window classes, cursors
+// and the random source.
 #include "Afx.h"
 #include "Resources.h"
 #include "System.h"
@@ -60,6 +61,52 @@ LPCTSTR AfxLoadString(UINT id)
     const AfxResourceTable& t = AfxGetResourceTable();
     const AfxStringResource* s = FindById(t.strings, t.stringCount, id);
     return s != nullptr ? AfxTranslate(s->text) : nullptr;
+}
+
+const AfxIconImage* AfxLargestIconImage(const AfxIconResource& icon)
+{
+    const AfxIconImage* large = icon.count > 0 ? &icon.images[0] : nullptr;
+    for (std::size_t i = 1; i < icon.count; ++i) {
+        if (icon.images[i].width > large->width)
+            large = &icon.images[i];
+    }
+    return large;
+}
+
+std::string AfxPlainMenuText(LPCTSTR text)
+{
+    std::string plain;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c == '&' && c[1] != '\0')
+            ++c;
+        plain += *c;
+    }
+    return plain;
+}
+
+std::string AfxAcceleratorText(const AfxAccelerator& key)
+{
+    std::string name;
+    if ((key.fVirt & FVIRTKEY) == 0)
+        return name;
+    if ((key.key >= 'A' && key.key <= 'Z') || (key.key >= '0' && key.key <= '9'))
+        name = static_cast<char>(key.key);
+    else if (key.key >= VK_F1 && key.key <= VK_F24)
+        name = "F" + std::to_string(key.key - VK_F1 + 1);
+    else if (key.key == VK_SPACE)
+        name = "Space";
+    else if (key.key == VK_ESCAPE)
+        name = "Esc";
+    else
+        return name;
+    std::string text;
+    if (key.fVirt & FCONTROL)
+        text += "Ctrl+";
+    if (key.fVirt & FSHIFT)
+        text += "Shift+";
+    if (key.fVirt & FALT)
+        text += "Alt+";
+    return text + name;
 }
 
 void AfxWinInit()

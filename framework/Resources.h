@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // A separator has no text and id 0.
 struct AfxMenuItem {
@@ -90,6 +91,18 @@ struct AfxIconResource {
     std::size_t count;
 };
 
+// The pixel of an image in column x and row y as 0xAARRGGBB: its palette colour, opaque,
+// or 0 where it is transparent. Inline: the build machine's resource tools use it too.
+inline std::uint32_t AfxIconPixel(const AfxIconImage& image, int x, int y)
+{
+    const char c = image.rows[y][x];
+    const int index = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : -1;
+    return index < 0 ? 0u : 0xFF000000u | image.palette[index];
+}
+
 struct AfxVersionString {
     LPCTSTR key;
     LPCTSTR value;
@@ -134,3 +147,11 @@ const AfxIconResource* AfxFindIcon(UINT id);
 const AfxAcceleratorResource* AfxFindAccelerators(UINT id);
 // The string of the id, or null.
 LPCTSTR AfxLoadString(UINT id);
+
+// The widest image of an icon, or null when it has none.
+const AfxIconImage* AfxLargestIconImage(const AfxIconResource& icon);
+// A menu text as the menu shows it: the & that marks its mnemonic dropped, && a plain &.
+std::string AfxPlainMenuText(LPCTSTR text);
+// The text of an accelerator's key as menus show it, in UTF-8: "Ctrl+S", "Space", "F11";
+// empty for a character code or a key without a name here.
+std::string AfxAcceleratorText(const AfxAccelerator& key);

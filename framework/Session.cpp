@@ -62,24 +62,13 @@ struct Playing {
 };
 Playing g_play;
 
-CWnd* View()
-{
-    CWnd* pMain = AfxGetMainWnd();
-    return pMain != nullptr ? pMain->GetDlgItem(AFX_IDW_PANE_FIRST) : nullptr;
-}
-
-UINT SizeType(int cx, int cy)
-{
-    return cx == 0 && cy == 0 ? SIZE_MINIMIZED : SIZE_RESTORED;
-}
-
 // The view still exists while the end is being asked for.
 void DumpAtEnd()
 {
     if (g_dumpDir.empty())
         return;
     std::string error = "the view is gone";
-    if (g_dumper == nullptr || View() == nullptr || !g_dumper(g_dumpDir, error)) {
+    if (g_dumper == nullptr || AfxGetView() == nullptr || !g_dumper(g_dumpDir, error)) {
         std::fprintf(stderr, "aquabox: %s\n", error.c_str());
         g_dumpFailed = true;
     }
@@ -91,7 +80,7 @@ LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool pla
 {
     CWnd* pMain = AfxGetMainWnd();
     const bool toFrame = pMain != nullptr && pWnd == pMain;
-    const bool toView = !toFrame && pWnd != nullptr && pWnd == View();
+    const bool toView = !toFrame && pWnd != nullptr && pWnd == AfxGetView();
     if (g_ended || (!toFrame && !toView))
         return pWnd->SendMessage(message, wParam, lParam);
     const bool held = g_play.active && !played;
@@ -112,7 +101,7 @@ LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool pla
         command = static_cast<UINT>(wParam);
     else if (message == WM_CLOSE)
         command = ID_APP_EXIT;
-    if (held && command != ID_APP_EXIT && SessionRecorder::IsSessionCommand(command))
+    if (held && AfxHeldWhilePlaying(command))
         return 0;
     if (g_recorder != nullptr)
         g_recorder->Command(command);
@@ -127,16 +116,16 @@ LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool pla
 // The scene gets the size; the window follows where it can.
 void PlaySize(int cx, int cy)
 {
-    CWnd* pView = View();
+    CWnd* pView = AfxGetView();
     if (pView == nullptr)
         return;
-    Deliver(pView, WM_SIZE, SizeType(cx, cy), AfxPackPair(cx, cy), true);
+    Deliver(pView, WM_SIZE, AfxSizeType(cx, cy), AfxPackPair(cx, cy), true);
     AfxBackendSetClientSize(pView->m_hWnd, cx, cy);
 }
 
 void PlayMouse(UINT message, int x, int y)
 {
-    if (CWnd* pView = View())
+    if (CWnd* pView = AfxGetView())
         Deliver(pView, message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, AfxPackPair(x, y), true);
 }
 
@@ -177,25 +166,29 @@ void Play(const ScriptEvent& ev)
     }
 }
 
-// From here on the user's input reaches the scene.
+// From here on the user's input reaches the scene. A scene that holds another size than the
+// window's gets the window's, and the backend is told so, as it is of every played size (a
+// window that has that size already stays as it is).
 void GoLive()
 {
     g_play.active = false;
     g_play.keys.fill(false);
-    CWnd* pView = View();
+    CWnd* pView = AfxGetView();
     if (pView == nullptr)
         return;
     CRect client;
     pView->GetClientRect(&client);
     const int cx = client.right - client.left;
     const int cy = client.bottom - client.top;
-    if (cx != g_play.cx || cy != g_play.cy)
-        Deliver(pView, WM_SIZE, SizeType(cx, cy), AfxPackPair(cx, cy), false);
+    if (cx != g_play.cx || cy != g_play.cy) {
+        Deliver(pView, WM_SIZE, AfxSizeType(cx, cy), AfxPackPair(cx, cy), false);
+        AfxBackendSetClientSize(pView->m_hWnd, cx, cy);
+    }
 }
 
 void PlayDue()
 {
-    if (!g_play.active || g_play.delivering || View() == nullptr)
+    if (!g_play.active || g_play.delivering || AfxGetView() == nullptr)
         return;
     g_play.delivering = true;
     if (!g_play.started) {
@@ -326,7 +319,7 @@ bool AfxStartRecording(const std::string& path, std::string& error)
     if (AfxOpenNewFile(path, true, g_recordFile, why) != AfxOutcome::Done)
         return error = "cannot write the recording " + QuotedPath(path) + ": " + why, false;
     BeginRecording(path);
-    if (CWnd* pView = View()) {
+    if (CWnd* pView = AfxGetView()) {
         CRect client;
         pView->GetClientRect(&client);
         g_recorder->ViewMessage(WM_SIZE, AfxPackPair(client.right - client.left, client.bottom - client.top));
@@ -374,6 +367,17 @@ bool AfxIsPlaying()
     return g_play.active;
 }
 
+bool AfxHeldWhilePlaying(UINT id)
+{
+    return (id != ID_APP_EXIT && SessionRecorder::IsSessionCommand(id)) || id == ID_SESSION_RECORD ||
+           id == ID_SESSION_PLAY;
+}
+
+std::uint64_t AfxFramesPresented()
+{
+    return g_presented;
+}
+
 bool AfxDumpStateNow(std::string& error)
 {
     if (g_ended)
@@ -381,7 +385,7 @@ bool AfxDumpStateNow(std::string& error)
     if (g_dumpDir.empty())
         return error = "there is no folder for the state", false;
     error = "the view is gone";
-    return g_dumper != nullptr && View() != nullptr && g_dumper(g_dumpDir, error);
+    return g_dumper != nullptr && AfxGetView() != nullptr && g_dumper(g_dumpDir, error);
 }
 
 void AfxSetStateDumper(AfxStateDumper dumper)

@@ -48,6 +48,8 @@ BOOL AfxRunIdle(LONG lCount);
 // the window presented a picture.
 BOOL AfxRedrawWindow(CWnd* pWnd);
 BOOL AfxInRedraw();
+// The frames presented so far; a picture drawn again is none.
+std::uint64_t AfxFramesPresented();
 
 // ---- Chosen while the program runs (the page) --------------------------------------------
 // A recording and a played text start from the scene as at the program's start, so that
@@ -70,6 +72,9 @@ bool AfxIsRecording();
 // text does not parse.
 bool AfxPlayScript(const std::string& name, const std::string& text, std::string& error);
 bool AfxIsPlaying();
+// The user's commands that a played text holds back while it plays: those it may play
+// itself but the exit (about, reset), and the page's recording and playing of sessions.
+bool AfxHeldWhilePlaying(UINT id);
 
 // Writes the scene state into the dump folder of AfxStartSession now; false with a
 // one-line error. Once the program has ended, the folder holds the dump of its end.

@@ -230,6 +230,17 @@ void CWnd::OnMouseMove(UINT, CPoint)
     Default();
 }
 
+CWnd* AfxGetView()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != nullptr ? pMain->GetDlgItem(AFX_IDW_PANE_FIRST) : nullptr;
+}
+
+UINT AfxSizeType(int cx, int cy)
+{
+    return cx == 0 && cy == 0 ? SIZE_MINIMIZED : SIZE_RESTORED;
+}
+
 // ---- CFrameWnd -------------------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)

@@ -34,19 +34,12 @@ int g_exitCode = 0;
 LONG g_idleCount = 0;
 offscreen::EventSink g_sink = nullptr;
 
-CWnd* View()
-{
-    CWnd* pMain = AfxGetMainWnd();
-    return pMain != nullptr ? pMain->GetDlgItem(AFX_IDW_PANE_FIRST) : nullptr;
-}
-
 void SetClientSize(HWND hWnd, int cx, int cy)
 {
     hWnd->clientWidth = cx;
     hWnd->clientHeight = cy;
     offscreen::detail::ResizeBuffers(hWnd);
-    const UINT type = cx == 0 && cy == 0 ? SIZE_MINIMIZED : SIZE_RESTORED;
-    hWnd->owner->SendMessage(WM_SIZE, type, AfxPackPair(cx, cy));
+    hWnd->owner->SendMessage(WM_SIZE, AfxSizeType(cx, cy), AfxPackPair(cx, cy));
 }
 
 } // namespace
@@ -231,14 +224,14 @@ int offscreen::ExitCode()
 void offscreen::SendMouse(UINT message, int x, int y)
 {
     g_idleCount = 0;
-    if (CWnd* pView = View())
+    if (CWnd* pView = AfxGetView())
         pView->SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, AfxPackPair(x, y));
 }
 
 void offscreen::ResizeView(int cx, int cy)
 {
     g_idleCount = 0;
-    if (CWnd* pView = View())
+    if (CWnd* pView = AfxGetView())
         SetClientSize(pView->m_hWnd, cx, cy);
 }
 

@@ -19,11 +19,10 @@ var Page = (function () {
 
   const state = {
     running: false,     // main has started the program and it has not ended
-    over: false,        // ended or failed
     dialogs: [],        // open dialogs and message boxes, the newest last
     menu: null,         // the menu bar's state while it has the keyboard or a popup is open
     animationFrame: 0,
-    maxScriptBytes: 64 * 1024 * 1024,
+    maxScriptBytes: 0,  // the program's limit for the texts it plays
     pending: null,      // the text the page was opened with, read before main
     lastMessage: '',
     heldCodes: new Map(), // KeyboardEvent.code -> virtual key held down
@@ -34,20 +33,25 @@ var Page = (function () {
 
   // ---- Calls into the program -------------------------------------------------------------
 
-  // Every call into the program goes through here: exit() and anything thrown end it.
+  // Every call into the program goes through here, but the idle call of each animation
+  // frame, which makes no array of arguments: exit() and anything thrown end it (thrown).
   function call(fn, ...args) {
     if (!state.running) return 0;
     try {
       return fn(...args);
     } catch (e) {
-      if (e instanceof ExitStatus && e.status === 0) {
-        state.running = false;
-        return 0;
-      }
-      if (!(e instanceof ExitStatus)) console.error(e);
-      failed();
+      return thrown(e);
+    }
+  }
+
+  function thrown(e) {
+    if (e instanceof ExitStatus && e.status === 0) {
+      state.running = false;
       return 0;
     }
+    if (!(e instanceof ExitStatus)) console.error(e);
+    ended(1);
+    return 0;
   }
 
   function withBytes(bytes, fn) {
@@ -84,7 +88,13 @@ var Page = (function () {
   function onAnimationFrame() {
     state.animationFrame = 0;
     if (!state.running || busy()) return;
-    if (call(_aquabox_idle)) wake();
+    let more = 0;
+    try {
+      more = _aquabox_idle();
+    } catch (e) {
+      more = thrown(e);
+    }
+    if (more) wake();
   }
 
   // ---- The texts the program plays --------------------------------------------------------
@@ -398,16 +408,13 @@ var Page = (function () {
 
   // ---- Keys -------------------------------------------------------------------------------
 
+  // The keys that KeyboardEvent.key and .code name alike, but Space, whose key is ' '.
   const NAMED_KEYS = {
-    ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, PageUp: 0x21, PageDown: 0x22,
-    ' ': 0x20, Escape: 0x1b, Enter: 0x0d, Tab: 0x09, Backspace: 0x08, Home: 0x24, End: 0x23,
-    Insert: 0x2d, Delete: 0x2e,
-  };
-  const NAMED_CODES = {
     ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, PageUp: 0x21, PageDown: 0x22,
     Space: 0x20, Escape: 0x1b, Enter: 0x0d, Tab: 0x09, Backspace: 0x08, Home: 0x24, End: 0x23,
     Insert: 0x2d, Delete: 0x2e,
   };
+  const named = (name) => (Object.prototype.hasOwnProperty.call(NAMED_KEYS, name) ? NAMED_KEYS[name] : 0);
   // Keys whose default would scroll the page.
   const SCROLL_KEYS = new Set([0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28]);
 
@@ -423,12 +430,13 @@ var Page = (function () {
   }
 
   function virtualKey(e) {
-    if (Object.prototype.hasOwnProperty.call(NAMED_KEYS, e.key)) return NAMED_KEYS[e.key];
+    const key = named(e.key === ' ' ? 'Space' : e.key);
+    if (key !== 0) return key;
     const f = /^F([1-9]|1[0-9]|2[0-4])$/.exec(e.key);
     if (f) return 0x6f + Number(f[1]);
     const letter = letterOf(e);
     if (letter !== '') return letter.charCodeAt(0);
-    return NAMED_CODES[e.code] || 0;
+    return named(e.code);
   }
 
   function modifiers(e) {
@@ -447,7 +455,7 @@ var Page = (function () {
       state.altAlone = !e.repeat;
       return;
     }
-    if (e.key === 'F10' && !e.ctrlKey && !e.shiftKey && !e.altKey && !$('menubar').hidden) {
+    if (e.key === 'F10' && !e.ctrlKey && !e.shiftKey && !e.altKey && menuBarShown()) {
       e.preventDefault();
       activateBar();
       return;
@@ -591,9 +599,10 @@ var Page = (function () {
 
   let building = null;
 
+  // The dialog's face, then the page's Japanese fonts (index.html).
   function fontFamily(face) {
-    return [face, 'MS PGothic', 'IPAPGothic', 'IPA Pゴシック', 'sans-serif']
-      .filter((f) => f).map((f) => (f === 'sans-serif' ? f : JSON.stringify(f))).join(', ');
+    const japanese = getComputedStyle(document.documentElement).getPropertyValue('--japanese-fonts').trim();
+    return (face ? JSON.stringify(face) + ', ' : '') + japanese;
   }
 
   // Dialog units by the font's average character width and height, as the desktop counts them.
@@ -668,7 +677,7 @@ var Page = (function () {
     canvas.width = width;
     canvas.height = height;
     const context = canvas.getContext('2d');
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    context.putImageData(new ImageData(rgba, width, height), 0, 0);
     return canvas;
   }
 
@@ -756,7 +765,7 @@ var Page = (function () {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
-  // The GL picture, rows bottom up, as an opaque PNG.
+  // The GL picture, rows bottom up, as a PNG: opaque, as the context's drawing buffer is.
   function savePicture(name, width, height, rgba) {
     const canvas = document.createElement('canvas');
     canvas.width = width;
@@ -767,7 +776,6 @@ var Page = (function () {
     for (let y = 0; y < height; y++) {
       image.data.set(rgba.subarray((height - 1 - y) * row, (height - y) * row), y * row);
     }
-    for (let i = 3; i < image.data.length; i += 4) image.data[i] = 255;
     context.putImageData(image, 0, 0);
     canvas.toBlob((blob) => {
       if (blob) download(name, blob);
@@ -814,7 +822,6 @@ var Page = (function () {
 
   function stopEverything() {
     state.running = false;
-    state.over = true;
     if (state.animationFrame) cancelAnimationFrame(state.animationFrame);
     state.animationFrame = 0;
     if (state.menu !== null) closeMenus();
@@ -851,25 +858,15 @@ var Page = (function () {
     panel.hidden = false;
   }
 
+  // The program has ended: the page that says so. A failure (a status other than 0, exit()
+  // with one, or anything else thrown) shows what the last message box said.
   function ended(status, text, again) {
-    if (state.over) return;
+    if (api.ended) return;
     stopEverything();
     api.ended = true;
-    if (status !== 0) {
-      api.failed = true;
-      showEnd(state.lastMessage, null);
-    } else {
-      showEnd(text, again);
-    }
-  }
-
-  // exit() with a failure, or anything else thrown: the last message box says why.
-  function failed() {
-    if (state.over) return;
-    stopEverything();
-    api.ended = true;
-    api.failed = true;
-    showEnd(state.lastMessage || 'Aquabox', null);
+    api.failed = status !== 0;
+    if (api.failed) showEnd(state.lastMessage || 'Aquabox', null);
+    else showEnd(text, again);
   }
 
   // ---- window.aquabox.dumpState -----------------------------------------------------------
@@ -898,8 +895,7 @@ var Page = (function () {
     return false;
   }
 
-  function start(maxScriptBytes) {
-    state.maxScriptBytes = maxScriptBytes;
+  function start() {
     state.running = true;
     const canvas = $('canvas');
     window.addEventListener('keydown', onKeyDown);
@@ -949,7 +945,9 @@ var Page = (function () {
   }
 
   Module.preRun = Module.preRun || [];
+  // Before main, with the module's memory in place: the scripts' limit is the program's.
   Module.preRun.push(() => {
+    state.maxScriptBytes = HEAPU32[_aquabox_max_script_bytes >> 2];
     const reading = openedWith();
     if (reading === null) return;
     addRunDependency('aquabox-play');

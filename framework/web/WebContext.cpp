@@ -1,15 +1,16 @@
 // Page backend: device contexts, pixel formats and OpenGL contexts on the canvas's WebGL
 // context (our fixed-function layer, gl/).
 //
-// Provides: a client-area device context of the view, which first gives the canvas's
-// drawing buffer the picture's size; one pixel format (double-buffered RGBA, 8 bits a
-// channel, the depth buffer WebGL gives), which ChoosePixelFormat returns for any RGBA
-// request and a window keeps once it is set; a rendering context on the canvas, none
-// where the browser offers no WebGL (the program then fails as it does without OpenGL);
-// SwapBuffers, which draws what the layer has gathered: the browser presents the picture
-// when the animation frame's call returns. A lost WebGL context makes the view undrawable
-// until the browser restores it: the scene stands still meanwhile; on the restored context
-// the view draws its last frame again at once and the next frame goes on from there.
+// Provides: a client-area device context of the view, the canvas, whose drawing buffer
+// has the picture's size (WebWindows.cpp keeps it so); one pixel format (double-buffered
+// RGBA, 8 bits a channel, the depth buffer WebGL gives), which ChoosePixelFormat returns
+// for any RGBA request and a window keeps once it is set; a rendering context on the
+// canvas, none where the browser offers no WebGL (the program then fails as it does
+// without OpenGL); SwapBuffers, which draws what the layer has gathered: the browser
+// presents the picture when the animation frame's call returns. A lost WebGL context makes
+// the view undrawable until the browser restores it: the scene stands still meanwhile; on
+// the restored context the view draws its last frame again at once and the next frame
+// goes on from there.
 // Leaves out: other formats, stencil, accumulation and auxiliary buffers, contexts of
 // windows other than the view, and sharing of contexts.
 #include "framework/Backend.h"
@@ -18,8 +19,8 @@
 #include "framework/web/WebInternal.h"
 #include "framework/web/gl/WebGL.h"
 
+// The one context, the canvas's; the layer keeps whether it exists and is current.
 struct HGLRC__ {
-    bool made = false;
 };
 
 namespace {
@@ -27,9 +28,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 HGLRC__ g_context;
-bool g_current = false;
 bool g_lost = false;
-double g_presented = 0;
 
 void OnLost()
 {
@@ -40,7 +39,7 @@ void OnLost()
 void OnRestored()
 {
     g_lost = false;
-    if (CWnd* pView = CWnd::FromHandle(web::View()))
+    if (CWnd* pView = AfxGetView())
         AfxRedrawWindow(pView);
     aquabox_js_wake();
 }
@@ -49,8 +48,6 @@ void OnRestored()
 
 HDC AfxBackendGetDC(HWND hWnd)
 {
-    if (hWnd == web::View())
-        web::UpdateCanvas(hWnd);
     return &hWnd->dc;
 }
 
@@ -79,51 +76,44 @@ BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*)
 
 HGLRC wglCreateContext(HDC hdc)
 {
-    if (hdc == nullptr || hdc->window->pixelFormat == 0 || g_context.made)
+    if (hdc == nullptr || hdc->window->pixelFormat == 0 || webgl::ContextVersion() != 0)
         return nullptr;
     if (!webgl::CreateContext(kCanvas))
         return nullptr;
     webgl::SetContextCallbacks(OnLost, OnRestored);
-    g_context.made = true;
     return &g_context;
 }
 
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc)
 {
     if (hglrc == nullptr) {
-        g_current = false;
+        webgl::ReleaseCurrent();
         return TRUE;
     }
-    if (hdc == nullptr || hglrc != &g_context || !g_context.made || hdc->window->pixelFormat == 0)
+    if (hdc == nullptr || hglrc != &g_context || hdc->window->pixelFormat == 0)
         return FALSE;
-    g_current = webgl::MakeCurrent();
-    return g_current ? TRUE : FALSE;
+    return webgl::MakeCurrent() ? TRUE : FALSE;
 }
 
 BOOL wglDeleteContext(HGLRC hglrc)
 {
-    if (hglrc != &g_context || !g_context.made)
+    if (hglrc != &g_context || webgl::ContextVersion() == 0)
         return FALSE;
     webgl::DeleteContext();
-    g_context.made = false;
-    g_current = false;
     return TRUE;
 }
 
 BOOL AfxBackendSwapBuffers(HDC hdc)
 {
-    if (hdc == nullptr || !g_current || g_lost || !AfxIsWindowDrawable(hdc->window))
+    if (hdc == nullptr || !webgl::IsCurrent() || !AfxIsWindowDrawable(hdc->window))
         return FALSE;
     webgl::Flush();
-    // A picture drawn again is no frame.
-    if (!AfxInRedraw())
-        aquabox_js_presented(++g_presented);
     return TRUE;
 }
 
 bool web::ReadPicture(HWND hWnd, std::vector<std::uint8_t>& rgba)
 {
-    if (!g_current || g_lost || hWnd->pictureCx <= 0 || hWnd->pictureCy <= 0)
+    if (!webgl::IsCurrent() || g_lost || hWnd->pictureCx <= 0 || hWnd->pictureCy <= 0)
         return false;
     rgba.resize(static_cast<std::size_t>(hWnd->pictureCx) * hWnd->pictureCy * 4);
     webgl::ReadPixels(hWnd->pictureCx, hWnd->pictureCy, rgba.data());

@@ -34,7 +34,7 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
         case AfxControlKind::StaticIcon: {
             // An icon control takes the size of the icon's large image, whatever the template says.
             const AfxIconResource* icon = AfxFindIcon(c.iconId);
-            const AfxIconImage* image = icon != nullptr ? web::LargestImage(*icon) : nullptr;
+            const AfxIconImage* image = icon != nullptr ? AfxLargestIconImage(*icon) : nullptr;
             if (image != nullptr)
                 aquabox_js_dialog_icon(c.x, c.y, image->width, image->height, web::IconRgba(*image).data());
             break;

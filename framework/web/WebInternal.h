@@ -22,11 +22,10 @@ struct HWND__ {
     // menu bar.
     int cx = 0;
     int cy = 0;
-    // The view's picture, the canvas's drawing buffer: the client area, or while a text
-    // plays the size the scene was given, shown scaled to fit the client area.
+    // The view's picture, the canvas's drawing buffer: the size the scene was given last,
+    // which is the client area but while a text plays, and then is shown scaled to fit it.
     int pictureCx = 0;
     int pictureCy = 0;
-    bool playSize = false;
     bool doubleClicks = false; // CS_DBLCLKS: a second press arrives as WM_LBUTTONDBLCLK
     int pixelFormat = 0;
     HDC__ dc{};
@@ -38,19 +37,16 @@ namespace web {
 HWND View();
 HWND Frame();
 
-// The canvas's drawing buffer follows the view's picture size; called before each frame
-// draws and whenever a size changes.
-void UpdateCanvas(HWND hView);
-
 // The view's picture as the canvas shows it, rows bottom up; false when there is none.
 bool ReadPicture(HWND hView, std::vector<std::uint8_t>& rgba);
 
 // The menu items whose commands a played text holds back are shown disabled while it
 // plays; the session's items follow the recording.
 void UpdateMenuStates();
+// Enables or disables the menu items whose commands a played text holds back.
+void EnableHeldItems(bool enabled);
 
-// An icon's largest image, and its pixels, top down.
-const AfxIconImage* LargestImage(const AfxIconResource& icon);
+// An icon image's pixels, RGBA rows top down.
 std::vector<std::uint8_t> IconRgba(const AfxIconImage& image);
 
 // The key state the page's keyboard events keep.
@@ -73,7 +69,7 @@ extern "C" {
 // 1 where the browser's languages put Japanese before English.
 int aquabox_js_prefers_japanese();
 // The page is ready for the program: event handlers in place, the kept text to play.
-void aquabox_js_start(std::size_t maxScriptBytes);
+void aquabox_js_start();
 void aquabox_js_title(const char* text);
 void aquabox_js_icon(int width, int height, const std::uint8_t* rgba);
 // The frame's menu bar, built popup by popup; an item with id 0 is a separator.

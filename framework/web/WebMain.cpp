@@ -37,6 +37,7 @@ LONG g_idleCount = 0;
 bool g_quit = false;
 int g_exitCode = 0;
 bool g_over = false;
+std::uint64_t g_framesShown = 0; // the frames presented, as the page was told last
 
 // What Copy Link puts into the link: the recording (as far as it goes) or the text played
 // last, whichever began last.
@@ -47,10 +48,20 @@ std::string g_recordingText; // a recording that has ended
 
 std::string g_error; // the answer of the last call that failed, for the page's script
 
-bool ReadRecording(std::string& text)
+// The recording as far as it goes (all of it once it has ended); false with a one-line error.
+bool ReadRecording(std::string& error)
 {
-    std::string error;
-    return ReadScriptFile(kRecordingPath, text, error);
+    return ReadScriptFile(kRecordingPath, g_recordingText, error);
+}
+
+// Ends the recording and downloads it; false with a one-line error.
+bool StopAndDownload(std::string& error)
+{
+    std::uint64_t frames = 0;
+    if (!AfxStopRecording(frames, error) || !ReadRecording(error))
+        return false;
+    aquabox_js_download(kRecordingName, g_recordingText.data(), g_recordingText.size());
+    return true;
 }
 
 // The page's end of the program, once the message that ended it has been handled.
@@ -60,10 +71,8 @@ void FinishQuit()
         return;
     g_over = true;
     if (AfxIsRecording()) {
-        std::uint64_t frames = 0;
         std::string error;
-        if (AfxStopRecording(frames, error) && ReadRecording(g_recordingText))
-            aquabox_js_download(kRecordingName, g_recordingText.data(), g_recordingText.size());
+        StopAndDownload(error);
     }
     AfxEndSession(g_exitCode);
     if (CWinApp* pApp = AfxGetApp())
@@ -89,11 +98,8 @@ void ToggleRecording()
 {
     std::string error;
     if (AfxIsRecording()) {
-        std::uint64_t frames = 0;
-        if (AfxStopRecording(frames, error) && ReadRecording(g_recordingText)) {
-            aquabox_js_download(kRecordingName, g_recordingText.data(), g_recordingText.size());
+        if (StopAndDownload(error))
             return;
-        }
     } else if (AfxStartRecording(kRecordingPath, error)) {
         g_recordingText.clear();
         g_linkSource = LinkSource::Recording;
@@ -106,7 +112,8 @@ void CopyLink()
 {
     if (g_linkSource == LinkSource::None)
         return;
-    if (g_linkSource == LinkSource::Recording && AfxIsRecording() && !ReadRecording(g_recordingText))
+    std::string error;
+    if (g_linkSource == LinkSource::Recording && AfxIsRecording() && !ReadRecording(error))
         return;
     const std::string& text = g_linkSource == LinkSource::Played ? g_playedText : g_recordingText;
     aquabox_js_copy_link(text.data(), text.size(), AfxLoadString(AFX_IDS_LINK_COPIED),
@@ -132,8 +139,7 @@ void web::UpdateMenuStates()
     // What a played text holds back cannot be chosen while it plays.
     const int playing = AfxIsPlaying() ? 1 : 0;
     if (playing != s_playing) {
-        for (const UINT id : {ID_APP_ABOUT, ID_FILE_RESET, ID_SESSION_RECORD, ID_SESSION_PLAY})
-            aquabox_js_menu_enable(id, 1 - playing);
+        EnableHeldItems(playing == 0);
         s_playing = playing;
     }
     const int linked = g_linkSource != LinkSource::None ? 1 : 0;
@@ -155,7 +161,7 @@ int main()
     if (!AfxStartSession(session))
         return 1;
     // A text the page was opened with plays from the program's start.
-    aquabox_js_start(kMaxScriptBytes);
+    aquabox_js_start();
     AfxWinInit();
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr || !pApp->InitInstance() || AfxGetMainWnd() == nullptr)
@@ -168,6 +174,9 @@ int main()
 
 extern "C" {
 
+// The scripts' limit, for the texts the page reads before main runs.
+EMSCRIPTEN_KEEPALIVE extern const std::size_t aquabox_max_script_bytes = kMaxScriptBytes;
+
 // One idle call; 0 once the application wants no more idle time until the next event.
 EMSCRIPTEN_KEEPALIVE int aquabox_idle()
 {
@@ -176,6 +185,11 @@ EMSCRIPTEN_KEEPALIVE int aquabox_idle()
     const BOOL more = AfxRunIdle(g_idleCount);
     if (g_idleCount < 0x7FFFFFFF)
         ++g_idleCount;
+    // Frames are presented in the idle calls alone.
+    if (AfxFramesPresented() != g_framesShown) {
+        g_framesShown = AfxFramesPresented();
+        aquabox_js_presented(static_cast<double>(g_framesShown));
+    }
     FinishQuit();
     // A played text may have come to its end.
     if (!g_over)
@@ -188,21 +202,22 @@ EMSCRIPTEN_KEEPALIVE void aquabox_command(unsigned id)
     HWND frame = web::Frame();
     if (g_quit || frame == nullptr)
         return;
-    switch (id) {
-    case ID_SESSION_RECORD:
-        if (!AfxIsPlaying())
+    // A command that a played text holds back waits for its end.
+    if (!AfxIsPlaying() || !AfxHeldWhilePlaying(id)) {
+        switch (id) {
+        case ID_SESSION_RECORD:
             ToggleRecording();
-        break;
-    case ID_SESSION_PLAY:
-        if (!AfxIsPlaying())
+            break;
+        case ID_SESSION_PLAY:
             aquabox_js_choose_file();
-        break;
-    case ID_SESSION_COPY_LINK:
-        CopyLink();
-        break;
-    default:
-        AfxDeliverMessage(frame->owner, WM_COMMAND, id, 0);
-        break;
+            break;
+        case ID_SESSION_COPY_LINK:
+            CopyLink();
+            break;
+        default:
+            AfxDeliverMessage(frame->owner, WM_COMMAND, id, 0);
+            break;
+        }
     }
     web::AfterEvent();
 }
@@ -215,8 +230,8 @@ EMSCRIPTEN_KEEPALIVE int aquabox_play(const char* name, const char* text, std::s
 {
     if (g_quit)
         return 0;
-    // A text that plays holds the user's choice back.
-    if (AfxIsPlaying())
+    // A text that plays holds the user's choice back, as it holds Play Session back.
+    if (AfxIsPlaying() && AfxHeldWhilePlaying(ID_SESSION_PLAY))
         return 0;
     std::string error;
     bool playing = false;

@@ -20,7 +20,8 @@ void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     std::vector<std::uint8_t> rgba;
     if (hWnd == nullptr || !web::ReadPicture(hWnd, rgba)) {
-        const std::string text = std::string(AfxLoadString(AFX_IDP_FAILED_TO_SAVE_PICTURE)) + name;
+        const LPCTSTR lead = AfxLoadString(AFX_IDP_FAILED_TO_SAVE_PICTURE);
+        const std::string text = std::string(lead != nullptr ? lead : "") + name;
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -51,11 +51,15 @@ int g_lastY = 0;
 constexpr DWORD kDoubleClickMs = 500;
 constexpr int kDoubleClickPixels = 2;
 
-constexpr int VK_F1 = 0x70;
+// The menu items whose commands a played text holds back.
+std::vector<UINT> g_heldItems;
 
-UINT SizeType(int cx, int cy)
+// The view's picture is the size its scene was given last: the canvas's drawing buffer.
+void SetPicture(HWND hView, int cx, int cy)
 {
-    return cx == 0 && cy == 0 ? SIZE_MINIMIZED : SIZE_RESTORED;
+    hView->pictureCx = cx;
+    hView->pictureCy = cy;
+    aquabox_js_canvas(cx, cy);
 }
 
 void SetClientArea(HWND hWnd, int cx, int cy)
@@ -64,32 +68,10 @@ void SetClientArea(HWND hWnd, int cx, int cy)
         return;
     hWnd->cx = cx;
     hWnd->cy = cy;
-    if (hWnd == web::View())
-        web::UpdateCanvas(hWnd);
-    AfxDeliverMessage(hWnd->owner, WM_SIZE, SizeType(cx, cy), AfxPackPair(cx, cy));
-}
-
-// The text the menu shows for a key: "Ctrl+S", "Space", "F11".
-std::string KeyText(const AfxAccelerator& key)
-{
-    std::string text;
-    if (key.fVirt & FCONTROL)
-        text += "Ctrl+";
-    if (key.fVirt & FSHIFT)
-        text += "Shift+";
-    if (key.fVirt & FALT)
-        text += "Alt+";
-    if ((key.key >= 'A' && key.key <= 'Z') || (key.key >= '0' && key.key <= '9'))
-        text += static_cast<char>(key.key);
-    else if (key.key == VK_SPACE)
-        text += "Space";
-    else if (key.key == VK_ESCAPE)
-        text += "Esc";
-    else if (key.key >= VK_F1 && key.key < VK_F1 + 24)
-        text += "F" + std::to_string(key.key - VK_F1 + 1);
-    else
-        return "";
-    return text;
+    // A text that plays keeps its own size: the user's sizes wait for its end.
+    if (hWnd == web::View() && !AfxIsPlaying())
+        SetPicture(hWnd, cx, cy);
+    AfxDeliverMessage(hWnd->owner, WM_SIZE, AfxSizeType(cx, cy), AfxPackPair(cx, cy));
 }
 
 std::string KeyOf(UINT command)
@@ -98,7 +80,7 @@ std::string KeyOf(UINT command)
         return "";
     for (std::size_t k = 0; k < g_accelerators->count; ++k) {
         if (g_accelerators->entries[k].cmd == command)
-            return KeyText(g_accelerators->entries[k]);
+            return AfxAcceleratorText(g_accelerators->entries[k]);
     }
     return "";
 }
@@ -108,8 +90,9 @@ void AddPopup(const AfxMenuPopup& popup)
     aquabox_js_menu_popup(popup.text);
     for (std::size_t i = 0; i < popup.count; ++i) {
         const AfxMenuItem& item = popup.items[i];
-        aquabox_js_menu_item(item.text != nullptr ? item.text : "", item.text != nullptr ? item.id : 0,
-                             KeyOf(item.id).c_str());
+        aquabox_js_menu_item(item.text != nullptr ? item.text : "", item.id, KeyOf(item.id).c_str());
+        if (AfxHeldWhilePlaying(item.id))
+            g_heldItems.push_back(item.id);
     }
 }
 
@@ -131,53 +114,30 @@ HWND web::Frame()
 
 HWND web::View()
 {
-    CWnd* pMain = AfxGetMainWnd();
-    CWnd* pView = pMain != nullptr ? pMain->GetDlgItem(AFX_IDW_PANE_FIRST) : nullptr;
+    CWnd* pView = AfxGetView();
     return pView != nullptr ? pView->m_hWnd : nullptr;
-}
-
-const AfxIconImage* web::LargestImage(const AfxIconResource& icon)
-{
-    const AfxIconImage* large = icon.count > 0 ? &icon.images[0] : nullptr;
-    for (std::size_t i = 1; i < icon.count; ++i) {
-        if (icon.images[i].width > large->width)
-            large = &icon.images[i];
-    }
-    return large;
 }
 
 std::vector<std::uint8_t> web::IconRgba(const AfxIconImage& image)
 {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
+    std::uint8_t* p = rgba.data();
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const char c = image.rows[y][x];
-            const int index = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                            : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-            if (index < 0)
-                continue;
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-            p[0] = static_cast<std::uint8_t>(image.palette[index] >> 16);
-            p[1] = static_cast<std::uint8_t>(image.palette[index] >> 8);
-            p[2] = static_cast<std::uint8_t>(image.palette[index]);
-            p[3] = 255;
+            const std::uint32_t argb = AfxIconPixel(image, x, y);
+            *p++ = static_cast<std::uint8_t>(argb >> 16);
+            *p++ = static_cast<std::uint8_t>(argb >> 8);
+            *p++ = static_cast<std::uint8_t>(argb);
+            *p++ = static_cast<std::uint8_t>(argb >> 24);
         }
     }
     return rgba;
 }
 
-
-void web::UpdateCanvas(HWND hView)
+void web::EnableHeldItems(bool enabled)
 {
-    if (!AfxIsPlaying())
-        hView->playSize = false;
-    const int cx = hView->playSize ? hView->pictureCx : hView->cx;
-    const int cy = hView->playSize ? hView->pictureCy : hView->cy;
-    if (!hView->playSize) {
-        hView->pictureCx = cx;
-        hView->pictureCy = cy;
-    }
-    aquabox_js_canvas(cx, cy);
+    for (const UINT id : g_heldItems)
+        aquabox_js_menu_enable(id, enabled ? 1 : 0);
 }
 
 HWND AfxBackendCreateWindow(CWnd* pWnd, const CREATESTRUCT& cs, UINT)
@@ -239,12 +199,8 @@ void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
 // The page cannot grow: the scene's size becomes the picture's, scaled to fit the page.
 void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
 {
-    if (cx <= 0 || cy <= 0 || hWnd != web::View())
-        return;
-    hWnd->pictureCx = cx;
-    hWnd->pictureCy = cy;
-    hWnd->playSize = true;
-    web::UpdateCanvas(hWnd);
+    if (cx > 0 && cy > 0 && hWnd == web::View())
+        SetPicture(hWnd, cx, cy);
 }
 
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
@@ -263,7 +219,7 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
         AddPopup(menu->popups[menu->count - 1]);
     }
     if (icon != nullptr) {
-        if (const AfxIconImage* image = web::LargestImage(*icon))
+        if (const AfxIconImage* image = AfxLargestIconImage(*icon))
             aquabox_js_icon(image->width, image->height, web::IconRgba(*image).data());
     }
     web::UpdateMenuStates();

@@ -7,14 +7,14 @@ mergeInto(LibraryManager.library, {
     document.documentElement.lang = japanese ? 'ja' : 'en';
     return japanese ? 1 : 0;
   },
-  aquabox_js_start: function (maxScriptBytes) {
-    Page.start(maxScriptBytes);
+  aquabox_js_start: function () {
+    Page.start();
   },
   aquabox_js_title: function (text) {
     Page.title(UTF8ToString(text));
   },
   aquabox_js_icon: function (width, height, rgba) {
-    Page.icon(width, height, HEAPU8.slice(rgba, rgba + width * height * 4));
+    Page.icon(width, height, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)));
   },
   aquabox_js_menu_popup: function (text) {
     Page.addPopup(UTF8ToString(text));
@@ -43,7 +43,7 @@ mergeInto(LibraryManager.library, {
     Page.beginDialog(UTF8ToString(caption), cx, cy, pointSize, UTF8ToString(face));
   },
   aquabox_js_dialog_icon: function (x, y, width, height, rgba) {
-    Page.dialogIcon(x, y, width, height, HEAPU8.slice(rgba, rgba + width * height * 4));
+    Page.dialogIcon(x, y, width, height, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)));
   },
   aquabox_js_dialog_text: function (x, y, cx, cy, text, noPrefix) {
     Page.dialogText(x, y, cx, cy, UTF8ToString(text), noPrefix !== 0);

@@ -27,17 +27,6 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v)
     Put16(out, v >> 16);
 }
 
-int PaletteIndex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1; // transparent
-}
-
 // One image as an icon file stores it: a bitmap header of twice the height, the colours
 // bottom up in 32 bits with alpha, then the 1-bit mask, rows padded to 32 bits.
 std::vector<std::uint8_t> IconImage(const AfxIconImage& image)
@@ -58,15 +47,13 @@ std::vector<std::uint8_t> IconImage(const AfxIconImage& image)
     Put32(out, 0);
     Put32(out, 0);
     for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const int index = PaletteIndex(image.rows[y][x]);
-            Put32(out, index < 0 ? 0u : 0xFF000000u | image.palette[index]);
-        }
+        for (int x = 0; x < w; ++x)
+            Put32(out, AfxIconPixel(image, x, y));
     }
     for (int y = h - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(static_cast<std::size_t>(maskStride), 0);
         for (int x = 0; x < w; ++x) {
-            if (PaletteIndex(image.rows[y][x]) < 0)
+            if ((AfxIconPixel(image, x, y) >> 24) == 0)
                 row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
         }
         out.insert(out.end(), row.begin(), row.end());

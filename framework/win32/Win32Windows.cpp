@@ -195,15 +195,10 @@ HICON MakeIcon(const AfxIconImage& image)
     auto* pixels = static_cast<std::uint32_t*>(bits);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const char c = image.rows[y][x];
-            std::uint32_t& p = pixels[y * image.width + x];
-            if (c == '.') {
-                p = 0;
+            const std::uint32_t argb = AfxIconPixel(image, x, y);
+            pixels[y * image.width + x] = argb;
+            if ((argb >> 24) == 0)
                 mask[static_cast<std::size_t>(y * maskStride + x / 8)] |= static_cast<BYTE>(0x80 >> (x % 8));
-                continue;
-            }
-            const int index = c >= 'A' ? (c & ~0x20) - 'A' + 10 : c - '0';
-            p = 0xFF000000u | image.palette[index & 15];
         }
     }
     HBITMAP maskBitmap = CreateBitmap(image.width, image.height, 1, 1, mask.data());
@@ -418,27 +413,7 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
 
 std::wstring win32::KeyText(BYTE fVirt, WORD key)
 {
-    std::wstring name;
-    if ((fVirt & FVIRTKEY) == 0)
-        return name;
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
-        name = static_cast<wchar_t>(key);
-    else if (key >= VK_F1 && key <= VK_F24)
-        name = L"F" + std::to_wstring(key - VK_F1 + 1);
-    else if (key == VK_SPACE)
-        name = L"Space";
-    else if (key == VK_ESCAPE)
-        name = L"Esc";
-    else
-        return name;
-    std::wstring text;
-    if (fVirt & FCONTROL)
-        text += L"Ctrl+";
-    if (fVirt & FSHIFT)
-        text += L"Shift+";
-    if (fVirt & FALT)
-        text += L"Alt+";
-    return text + name;
+    return win32::Widen(AfxAcceleratorText({fVirt, key, 0}).c_str());
 }
 
 HACCEL win32::FrameAccelerators()

@@ -74,12 +74,7 @@ std::string MenuTitle(std::string text)
     const std::size_t group = text.find("(&");
     if (group != std::string::npos && group + 3 < text.size() && text[group + 3] == ')')
         text.erase(group, 4);
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        plain += text[i];
-    }
+    std::string plain = AfxPlainMenuText(text.c_str());
     if (plain.size() >= 3 && plain.compare(plain.size() - 3, 3, "...") == 0)
         plain.resize(plain.size() - 3);
     return plain;

@@ -27,6 +27,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace webgl::detail {
@@ -59,7 +60,6 @@ struct State {
     float normal[3] = {0.0f, 0.0f, 1.0f};
     Light light0;
     Material front;
-    Material back;
     float globalAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f};
     bool localViewer = false;
     bool lighting = false;
@@ -98,7 +98,9 @@ std::uint16_t g_indices[kBatchIndices];
 int g_vertexCount = 0;
 int g_indexCount = 0;
 float g_block[slot::kSize];
+bool g_matricesChanged = true; // since the block last had them
 webgl::Statistics g_statistics;
+bool g_timing = false; // once statistics have been asked for
 
 bool Active()
 {
@@ -110,94 +112,52 @@ void Copy4(float* to, const float* from)
     std::memcpy(to, from, 4 * sizeof(float));
 }
 
-// True when the calls may change state: a context is current, and no glBegin is open.
-bool StateCallAllowed()
-{
-    if (!Active())
-        return false;
-    if (g_state.inBegin) {
-        SetError(GL_INVALID_OPERATION);
-        return false;
-    }
-    return true;
-}
-
 bool AppliesToFront(GLenum face)
 {
     return face == GL_FRONT || face == GL_FRONT_AND_BACK;
 }
 
-// The colour-material targets (ambient, diffuse, emission, specular) of the front face.
-void ColorMaterialTargets(float out[4])
+// What colour material makes follow the current colour: the front material's ambient,
+// diffuse, emission and specular colours, in the order of the block.
+std::array<bool, 4> ColorMaterialTargets()
 {
-    out[0] = out[1] = out[2] = out[3] = 0.0f;
     if (!g_state.colorMaterial || !AppliesToFront(g_state.colorMaterialFace))
-        return;
-    switch (g_state.colorMaterialMode) {
-    case GL_AMBIENT:
-        out[0] = 1.0f;
-        break;
-    case GL_DIFFUSE:
-        out[1] = 1.0f;
-        break;
-    case GL_AMBIENT_AND_DIFFUSE:
-        out[0] = out[1] = 1.0f;
-        break;
-    case GL_EMISSION:
-        out[2] = 1.0f;
-        break;
-    case GL_SPECULAR:
-        out[3] = 1.0f;
-        break;
-    default:
-        break;
-    }
+        return {};
+    const GLenum mode = g_state.colorMaterialMode;
+    return {mode == GL_AMBIENT || mode == GL_AMBIENT_AND_DIFFUSE, mode == GL_DIFFUSE || mode == GL_AMBIENT_AND_DIFFUSE,
+            mode == GL_EMISSION, mode == GL_SPECULAR};
 }
 
 // While colour material is on, the material follows the current colour; what it followed
 // is kept when it goes off or follows something else.
 void KeepColorInMaterial()
 {
-    if (!g_state.colorMaterial)
-        return;
-    Material* faces[2] = {
-        g_state.colorMaterialFace != GL_BACK ? &g_state.front : nullptr,
-        g_state.colorMaterialFace != GL_FRONT ? &g_state.back : nullptr,
-    };
-    for (Material* m : faces) {
-        if (m == nullptr)
-            continue;
-        switch (g_state.colorMaterialMode) {
-        case GL_AMBIENT:
-            Copy4(m->ambient, g_state.color);
-            break;
-        case GL_DIFFUSE:
-            Copy4(m->diffuse, g_state.color);
-            break;
-        case GL_AMBIENT_AND_DIFFUSE:
-            Copy4(m->ambient, g_state.color);
-            Copy4(m->diffuse, g_state.color);
-            break;
-        case GL_EMISSION:
-            Copy4(m->emission, g_state.color);
-            break;
-        case GL_SPECULAR:
-            Copy4(m->specular, g_state.color);
-            break;
-        default:
-            break;
-        }
+    const std::array<bool, 4> targets = ColorMaterialTargets();
+    Material& m = g_state.front;
+    float* const colors[4] = {m.ambient, m.diffuse, m.emission, m.specular};
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (targets[i])
+            Copy4(colors[i], g_state.color);
     }
+}
+
+// The page's clock, while statistics are taken.
+double Now()
+{
+    return g_timing ? aqgl_now() : 0.0;
 }
 
 void FillBlock()
 {
     const State& s = g_state;
     float* b = g_block;
-    const Mat4 mvp = Multiply(s.projection, s.modelview);
-    std::memcpy(b + slot::kMvp, mvp.m, sizeof mvp.m);
-    std::memcpy(b + slot::kModelview, s.modelview.m, sizeof s.modelview.m);
-    NormalMatrix(s.modelview, b + slot::kNormalMatrix);
+    if (g_matricesChanged) {
+        const Mat4 mvp = Multiply(s.projection, s.modelview);
+        std::memcpy(b + slot::kMvp, mvp.m, sizeof mvp.m);
+        std::memcpy(b + slot::kModelview, s.modelview.m, sizeof s.modelview.m);
+        NormalMatrix(s.modelview, b + slot::kNormalMatrix);
+        g_matricesChanged = false;
+    }
     Copy4(b + slot::kLightPosition, s.light0.position);
     Copy4(b + slot::kLightVp, s.light0.vp);
     Copy4(b + slot::kLightHalf, s.light0.half);
@@ -213,7 +173,9 @@ void FillBlock()
     b[slot::kSwitches + 1] = s.light0.enabled ? 1.0f : 0.0f;
     b[slot::kSwitches + 2] = s.localViewer ? 1.0f : 0.0f;
     b[slot::kSwitches + 3] = s.front.shininess;
-    ColorMaterialTargets(b + slot::kColorMaterial);
+    const std::array<bool, 4> targets = ColorMaterialTargets();
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        b[slot::kColorMaterial + i] = targets[i] ? 1.0f : 0.0f;
     const std::int32_t render[7] = {
         s.blend, s.depthTest, s.cullFace, static_cast<std::int32_t>(s.blendSource),
         static_cast<std::int32_t>(s.blendDestination), static_cast<std::int32_t>(s.depthFunc),
@@ -235,9 +197,9 @@ void DrawBatch()
 {
     if (g_indexCount > 0 && Active()) {
         FillBlock();
-        const double start = aqgl_now();
+        const double start = Now();
         aqgl_draw(g_block, g_vertices, g_vertexCount, g_indices, g_indexCount);
-        g_statistics.milliseconds += aqgl_now() - start;
+        g_statistics.milliseconds += Now() - start;
         ++g_statistics.draws;
         g_statistics.vertices += static_cast<unsigned>(g_vertexCount);
         g_statistics.triangles += static_cast<unsigned>(g_indexCount / 3);
@@ -451,15 +413,24 @@ void Material(GLenum face, GLenum pname, const GLfloat* params)
         SetError(GL_INVALID_VALUE);
         return;
     }
+    // One-sided lighting: the back material is never seen.
     if (face != GL_BACK)
         SetMaterial(g_state.front, pname, params);
-    if (face != GL_FRONT)
-        SetMaterial(g_state.back, pname, params);
+}
+
+// The matrix that glMatrixMode chose, about to change: what was gathered under it is drawn
+// first.
+Mat4& ChangingMatrix()
+{
+    StateChanges();
+    g_matricesChanged = true;
+    return g_state.matrixMode == GL_PROJECTION ? g_state.projection : g_state.modelview;
 }
 
 void ResetContextState()
 {
     g_state = State{};
+    g_matricesChanged = true;
     g_vertexCount = 0;
     g_indexCount = 0;
 }
@@ -472,22 +443,26 @@ void SetError(unsigned error)
         g_state.error = error;
 }
 
-bool MatrixCallAllowed()
+bool StateCallAllowed()
 {
-    return StateCallAllowed();
+    if (!Active())
+        return false;
+    if (g_state.inBegin) {
+        SetError(GL_INVALID_OPERATION);
+        return false;
+    }
+    return true;
 }
 
 void MultiplyCurrent(const Mat4& m)
 {
-    StateChanges();
-    Mat4& current = g_state.matrixMode == GL_PROJECTION ? g_state.projection : g_state.modelview;
+    Mat4& current = ChangingMatrix();
     current = Multiply(current, m);
 }
 
 void TranslateCurrent(float x, float y, float z)
 {
-    StateChanges();
-    Mat4& current = g_state.matrixMode == GL_PROJECTION ? g_state.projection : g_state.modelview;
+    Mat4& current = ChangingMatrix();
     current = Translated(current, x, y, z);
 }
 
@@ -522,6 +497,18 @@ bool MakeCurrent()
     return g_exists;
 }
 
+// As the GL does when its context is released, what was gathered is drawn first.
+void ReleaseCurrent()
+{
+    Flush();
+    g_current = false;
+}
+
+bool IsCurrent()
+{
+    return Active();
+}
+
 void DeleteContext()
 {
     if (!g_exists)
@@ -548,9 +535,9 @@ void Finish()
 {
     Flush();
     if (Active()) {
-        const double start = aqgl_now();
+        const double start = Now();
         aqgl_finish();
-        g_statistics.milliseconds += aqgl_now() - start;
+        g_statistics.milliseconds += Now() - start;
     }
 }
 
@@ -577,6 +564,7 @@ void ReadPixels(int width, int height, unsigned char* rgba)
 
 Statistics TakeStatistics()
 {
+    g_timing = true;
     const Statistics s = g_statistics;
     g_statistics = Statistics{};
     return s;
@@ -831,8 +819,7 @@ void glLoadIdentity(void)
 {
     if (!StateCallAllowed())
         return;
-    StateChanges();
-    (g_state.matrixMode == GL_PROJECTION ? g_state.projection : g_state.modelview) = Identity();
+    ChangingMatrix() = Identity();
 }
 
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height)

@@ -15,7 +15,7 @@ extern "C" {
 
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar)
 {
-    if (!MatrixCallAllowed())
+    if (!StateCallAllowed())
         return;
     const double radians = fovy / 2.0 * M_PI / 180.0;
     const double deltaZ = zFar - zNear;
@@ -36,7 +36,7 @@ void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFa
 void gluLookAt(GLdouble eyeX, GLdouble eyeY, GLdouble eyeZ, GLdouble centerX, GLdouble centerY, GLdouble centerZ,
                GLdouble upX, GLdouble upY, GLdouble upZ)
 {
-    if (!MatrixCallAllowed())
+    if (!StateCallAllowed())
         return;
     float forward[3] = {static_cast<float>(centerX - eyeX), static_cast<float>(centerY - eyeY),
                         static_cast<float>(centerZ - eyeZ)};

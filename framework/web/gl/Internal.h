@@ -2,6 +2,7 @@
 // WebGL.js reads at each draw, and the functions of WebGL.js.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace webgl::detail {
@@ -30,16 +31,18 @@ void MultiplyCurrent(const Mat4& m);
 void TranslateCurrent(float x, float y, float z);
 // A GL error of a call (the first one stays until glGetError reads it).
 void SetError(unsigned error);
-// False where the call has no context to go to, or comes between glBegin and glEnd
-// (then GL_INVALID_OPERATION): GLU's matrix calls are such calls.
-bool MatrixCallAllowed();
+// True when a call may change state: a context is current, and no glBegin is open (else
+// GL_INVALID_OPERATION). GLU's matrix calls are such calls.
+bool StateCallAllowed();
 
-// One vertex as the shader takes it: 40 bytes.
+// One vertex as the shader takes it (WebGL.js: STRIDE and the attributes' offsets).
 struct Vertex {
     float position[3];
     float normal[3];
     float color[4];
 };
+static_assert(sizeof(Vertex) == 40 && offsetof(Vertex, normal) == 12 && offsetof(Vertex, color) == 24,
+              "WebGL.js reads vertices of this layout");
 
 // A batch: 16-bit indices reach 65,536 vertices.
 constexpr int kBatchVertices = 65536;
@@ -47,7 +50,7 @@ constexpr int kBatchVertices = 65536;
 constexpr int kBatchIndices = 3 * kBatchVertices;
 
 // The drawing state, read by WebGL.js at each draw at these float offsets (and integer
-// offsets, for the render switches).
+// offsets, for the render switches): its UNIFORMS and RENDER.
 namespace slot {
 constexpr int kMvp = 0;            // 16: projection * modelview
 constexpr int kModelview = 16;     // 16

@@ -10,6 +10,8 @@ namespace webgl {
 // one our GL functions draw into. False when the browser offers no WebGL.
 bool CreateContext(const char* canvasSelector);
 bool MakeCurrent(); // the created context again; false if there is none
+void ReleaseCurrent(); // no context is current: the GL calls do nothing
+bool IsCurrent();
 void DeleteContext();
 // Draws everything gathered so far (glFinish and glFlush call it too).
 void Flush();
@@ -30,7 +32,9 @@ int ContextVersion();
 // measurements only (a frame needs no more than Flush).
 void Finish();
 
-// What the layer drew since the last call, and how long the calls into WebGL took.
+// What the layer drew since the last call, and how long the calls into WebGL took. The
+// time is taken only once statistics have been asked for (two calls to the page's clock a
+// draw): the first call gives it as 0.
 struct Statistics {
     unsigned draws = 0;     // draw calls
     unsigned vertices = 0;  // vertices sent

@@ -15,14 +15,18 @@ var LibraryAquaboxWebGL = {
     version: 0,
     lost: false,
     program: null,
-    locations: null,
+    uploads: null,
     vertexBuffer: null,
     indexBuffer: null,
     vertexBytes: 0,
     indexBytes: 0,
     lostCallback: 0,
     restoredCallback: 0,
-    viewport: null,
+    // The viewport asked for (width -1: none yet), set again on a restored context.
+    viewportX: 0,
+    viewportY: 0,
+    viewportWidth: -1,
+    viewportHeight: -1,
     applied: {},
     blockViews: null,
     uploadViews: null,
@@ -167,7 +171,16 @@ var LibraryAquaboxWebGL = {
         console.error('aquabox: shader not linked: ' + gl.getProgramInfoLog(program));
       }
       AQGL.program = program;
-      AQGL.locations = AQGL.UNIFORMS.map(function(u) { return gl.getUniformLocation(program, u[0]); });
+      // Each uniform's upload, chosen once by its size.
+      AQGL.uploads = AQGL.UNIFORMS.map(function(u) {
+        var location = gl.getUniformLocation(program, u[0]);
+        switch (u[2]) {
+          case 16: return function(v) { gl.uniformMatrix4fv(location, false, v); };
+          case 9: return function(v) { gl.uniformMatrix3fv(location, false, v); };
+          case 4: return function(v) { gl.uniform4fv(location, v); };
+          default: return function(v) { gl.uniform3fv(location, v); };
+        }
+      });
       gl.useProgram(program);
 
       AQGL.vertexBuffer = gl.createBuffer();
@@ -186,7 +199,7 @@ var LibraryAquaboxWebGL = {
       // The GL's software renderers do not dither; WebGL would by default.
       gl.disable(gl.DITHER);
       AQGL.applied = {};
-      if (AQGL.viewport) gl.viewport(AQGL.viewport[0], AQGL.viewport[1], AQGL.viewport[2], AQGL.viewport[3]);
+      if (AQGL.viewportWidth >= 0) gl.viewport(AQGL.viewportX, AQGL.viewportY, AQGL.viewportWidth, AQGL.viewportHeight);
     },
 
     tearDown: function() {
@@ -196,7 +209,7 @@ var LibraryAquaboxWebGL = {
         gl.deleteBuffer(AQGL.vertexBuffer);
         gl.deleteBuffer(AQGL.indexBuffer);
       }
-      AQGL.program = AQGL.vertexBuffer = AQGL.indexBuffer = null;
+      AQGL.program = AQGL.vertexBuffer = AQGL.indexBuffer = AQGL.uploads = null;
       AQGL.blockViews = AQGL.uploadViews = null;
     },
 
@@ -260,17 +273,9 @@ var LibraryAquaboxWebGL = {
     var canvas = document.querySelector(UTF8ToString(selector));
     if (!canvas || !canvas.getContext) return 0;
     // Opaque, no multisampling (the GL's picture has none), and a drawing buffer that keeps
-    // the last picture: a paused page still shows it and can read it back.
-    var attributes = {
-      alpha: false,
-      depth: true,
-      stencil: false,
-      antialias: false,
-      premultipliedAlpha: false,
-      preserveDrawingBuffer: true,
-      powerPreference: 'default',
-      failIfMajorPerformanceCaveat: false,
-    };
+    // the last picture: a paused page still shows it and can read it back. The rest as
+    // WebGL has it: a depth buffer, no stencil.
+    var attributes = {alpha: false, antialias: false, preserveDrawingBuffer: true};
     var gl = null;
     var made = 0;
     if (version !== 1) {
@@ -287,7 +292,7 @@ var LibraryAquaboxWebGL = {
     AQGL.version = made;
     AQGL.vertexBytes = vertexBytes;
     AQGL.indexBytes = indexBytes;
-    AQGL.viewport = null;
+    AQGL.viewportWidth = AQGL.viewportHeight = -1;
     AQGL.lost = gl.isContextLost();
     canvas.addEventListener('webglcontextlost', AQGL.onLost, false);
     canvas.addEventListener('webglcontextrestored', AQGL.onRestored, false);
@@ -319,8 +324,12 @@ var LibraryAquaboxWebGL = {
 
   aqgl_viewport__deps: ['$AQGL'],
   aqgl_viewport: function(x, y, width, height) {
-    if (!AQGL.gl) return;
-    AQGL.viewport = [x, y, width, height];
+    if (!AQGL.gl || (x === AQGL.viewportX && y === AQGL.viewportY && width === AQGL.viewportWidth &&
+                     height === AQGL.viewportHeight)) return;
+    AQGL.viewportX = x;
+    AQGL.viewportY = y;
+    AQGL.viewportWidth = width;
+    AQGL.viewportHeight = height;
     if (!AQGL.lost) AQGL.gl.viewport(x, y, width, height);
   },
 
@@ -342,16 +351,8 @@ var LibraryAquaboxWebGL = {
     if (!gl || AQGL.lost || !AQGL.program) return;
     var views = AQGL.blockView(state);
     AQGL.applyRender(gl, views.render);
-    var locations = AQGL.locations;
-    for (var i = 0; i < locations.length; i++) {
-      var v = views.uniforms[i];
-      switch (v.length) {
-        case 16: gl.uniformMatrix4fv(locations[i], false, v); break;
-        case 9: gl.uniformMatrix3fv(locations[i], false, v); break;
-        case 4: gl.uniform4fv(locations[i], v); break;
-        default: gl.uniform3fv(locations[i], v); break;
-      }
-    }
+    var uploads = AQGL.uploads;
+    for (var i = 0; i < uploads.length; i++) uploads[i](views.uniforms[i]);
     var vertexBytes = vertexCount * AQGL.STRIDE;
     var indexBytes = indexCount * 2;
     if (AQGL.version === 2) {
