@@ -3,20 +3,20 @@
 // to it, shut-down, and its failures without OpenGL, without a display or when the display
 // goes away. One case runs it on a bare server with no window manager.
 #include "DesktopFixture.h"
+#include "tests/unit/ScopedEnvironment.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
+#include <locale.h>
 #include <png.h>
+#include <string.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <clocale>
-#include <cstring>
-
-#include <filesystem>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -653,11 +653,11 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; }));
         EXPECT_FALSE(app->Exited());
         // The system's reason as a Japanese user reads it.
-        setenv("LOCPATH", AQUABOX_TEST_LOCALES, 1);
-        ASSERT_NE(std::setlocale(LC_CTYPE, "ja_JP.UTF-8"), nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
-        std::setlocale(LC_MESSAGES, "ja_JP.UTF-8");
-        const std::string reason = std::strerror(ENOENT);
-        std::setlocale(LC_ALL, "C");
+        const ScopedEnvironment locales({{"LOCPATH", AQUABOX_TEST_LOCALES}});
+        const locale_t japanese = newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "ja_JP.UTF-8", nullptr);
+        ASSERT_NE(japanese, nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
+        const std::string reason = strerror_l(ENOENT, japanese);
+        freelocale(japanese);
         EXPECT_EQ(app->Stderr(), "aquabox: 画像を保存できませんでした: /proc/Aquabox.png: " + reason + "\n");
         const HeldKey s(d, XK_s);
         EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
