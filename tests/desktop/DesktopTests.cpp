@@ -8,15 +8,16 @@
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
-#include <locale.h>
 #include <png.h>
-#include <string.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <clocale>
+#include <cstring>
+
 #include <filesystem>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -642,10 +643,10 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         EXPECT_FALSE(app->Exited());
         // The system's reason as a Japanese user reads it.
         const ScopedEnvironment locales({{"LOCPATH", AQUABOX_TEST_LOCALES}});
-        const locale_t japanese = newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "ja_JP.UTF-8", nullptr);
-        ASSERT_NE(japanese, nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
-        const std::string reason = strerror_l(ENOENT, japanese);
-        freelocale(japanese);
+        ASSERT_NE(std::setlocale(LC_CTYPE, "ja_JP.UTF-8"), nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
+        std::setlocale(LC_MESSAGES, "ja_JP.UTF-8");
+        const std::string reason = std::strerror(ENOENT);
+        std::setlocale(LC_ALL, "C");
         EXPECT_EQ(app->Stderr(), "aquabox: 画像を保存できませんでした: /proc/Aquabox.png: " + reason + "\n");
         const HeldKey s(d, XK_s);
         EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
