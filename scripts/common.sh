@@ -23,6 +23,8 @@ AQUABOX_PACKAGES=(
 AQUABOX_CHECK_PACKAGES=(clang libclang-rt-14-dev libfuzzer-14-dev llvm-14 python3)
 
 aquabox_install_packages() {
+  # AQUABOX_SKIP_INSTALL=1: the caller has seen to the packages (a test running scripts/run).
+  [ "${AQUABOX_SKIP_INSTALL:-}" = 1 ] && return 0
   local missing=()
   for p in "${AQUABOX_PACKAGES[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

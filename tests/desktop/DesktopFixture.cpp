@@ -56,6 +56,14 @@ void ExpectSameDumps(const std::string& a, const std::string& b)
     }
 }
 
+std::vector<std::string> Settings(const Environment& env)
+{
+    std::vector<std::string> settings;
+    for (const auto& [name, value] : env)
+        settings.push_back(name + "=" + value);
+    return settings;
+}
+
 Environment UserLocale(const std::string& name, const std::string& locales)
 {
     return {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}, {"LANG", name}, {"LOCPATH", locales}};
@@ -128,10 +136,7 @@ void DesktopFixture::SetUp()
 void DesktopFixture::Launch(const XServer& server, const std::vector<std::string>& args, const Environment& env)
 {
     d = server.Dpy();
-    std::vector<std::string> settings;
-    for (const auto& [name, value] : env)
-        settings.push_back(name + "=" + value);
-    app = Start(server, args, settings);
+    app = Start(server, args, Settings(env));
     WaitForWindow();
 }
 
@@ -298,7 +303,7 @@ void DesktopFixture::OpenAbout()
 
 Window DesktopFixture::AboutBox()
 {
-    const auto boxes = TopLevels(d, kAboutCaption);
+    const auto boxes = TopLevels(d, aboutCaption);
     return boxes.size() == 1 ? boxes.front() : 0;
 }
 
@@ -306,7 +311,14 @@ void DesktopFixture::CloseAbout()
 {
     Focus(d, AboutBox());
     Tap(d, XK_Return);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, kAboutCaption).empty(); })) << "the about box stays";
+    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, aboutCaption).empty(); })) << "the about box stays";
+}
+
+void DesktopFixture::TogglePause()
+{
+    Focus(d, frame);
+    Tap(d, XK_space);
+    Pause(pauseWait);
 }
 
 } // namespace desktop

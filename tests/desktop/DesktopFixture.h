@@ -82,6 +82,9 @@ private:
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// The environment as Process takes it: "NAME=VALUE" settings.
+std::vector<std::string> Settings(const Environment& env);
+
 // The environment of a user of this locale (LANG, the other language variables unset), with
 // the locales in the folder (LOCPATH), where the tests generate those they need.
 Environment UserLocale(const std::string& name, const std::string& locales);
@@ -138,6 +141,10 @@ protected:
     // Ends the open about box with Enter and waits until it has gone.
     void CloseAbout();
 
+    // Pauses the animation with Space, or resumes it, and gives the program pauseWait to
+    // take it in.
+    void TogglePause();
+
     Display* d = nullptr;
     std::unique_ptr<Process> app;
     Window frame = 0;
@@ -145,6 +152,10 @@ protected:
     // How long the program may take to show its window and picture, and the liquid to fall.
     std::chrono::milliseconds startWait = 20s;
     std::chrono::milliseconds settleWait = 90s;
+    std::chrono::milliseconds pauseWait = 200ms;
+    // The about box's title: the program's own, Japanese, unless the test's locale has
+    // another language.
+    std::string aboutCaption = kAboutCaption;
 };
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 // to it, shut-down, and its failures without OpenGL, without a display or when the display
 // goes away. One case runs it on a bare server with no window manager.
 #include "DesktopFixture.h"
+#include "tests/unit/ScopedEnvironment.h"
 
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
@@ -48,11 +49,6 @@ protected:
 };
 
 XServer* DesktopTest::s_server = nullptr;
-
-Rect Centre(const Rect& r)
-{
-    return {r.x + r.width / 2, r.y + r.height / 2, 0, 0};
-}
 
 std::vector<std::pair<long, long>> IconSizes(Display* d, Window w)
 {
@@ -441,7 +437,7 @@ TEST_F(DesktopTest, ThePictureStaysWhileFramesAreStopped)
     };
     const Case cases[] = {
         {"the about box, opened from the menu over the view", [&] { OpenAbout(); }, [&] { CloseAbout(); }},
-        {"a pause", [&] { Focus(d, frame); Tap(d, XK_space); }, [&] { Focus(d, frame); Tap(d, XK_space); }},
+        {"a pause", [&] { TogglePause(); }, [&] { TogglePause(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -475,17 +471,12 @@ TEST_F(DesktopTest, ThePictureStaysWhileFramesAreStopped)
 // View > Pause shows its check mark while paused, and only then.
 TEST_F(DesktopTest, ThePauseItemIsCheckedWhilePaused)
 {
-    const auto pause = [&] {
-        Focus(d, frame);
-        Tap(d, XK_space);
-        Pause(200ms);
-    };
     const Picture running = ViewMenu();
-    pause();
+    TogglePause();
     const Picture paused = ViewMenu();
     EXPECT_TRUE(StandsStill(500ms)) << "paused";
     EXPECT_GT(paused.DifferentShare(running), 0.0) << "no check mark while paused";
-    pause();
+    TogglePause();
     EXPECT_EQ(ViewMenu(), running) << "the check mark stays after the pause";
     EXPECT_EQ(app->Stderr(), "");
 }
@@ -599,9 +590,7 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         mkdir((home.Path() + "/Bilder").c_str(), 0700);
         ASSERT_NO_FATAL_FAILURE(Launch(server, {}, home.Env()));
         Settle();
-        Focus(d, frame);
-        Tap(d, XK_space); // paused: the picture stays the one taken below
-        Pause(300ms);
+        TogglePause(); // the picture stays the one taken below
         const Picture shown = View();
         TapWith(d, XK_Control_L, XK_s);
         const Window dialog = OwnedWindow(d, frame);
@@ -653,7 +642,7 @@ TEST_F(DesktopFixture, CtrlSSavesTheLastPictureAsPngInThePicturesFolder)
         ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 1; }));
         EXPECT_FALSE(app->Exited());
         // The system's reason as a Japanese user reads it.
-        setenv("LOCPATH", AQUABOX_TEST_LOCALES, 1);
+        const ScopedEnvironment locales({{"LOCPATH", AQUABOX_TEST_LOCALES}});
         ASSERT_NE(std::setlocale(LC_CTYPE, "ja_JP.UTF-8"), nullptr) << "no ja_JP.UTF-8 in " AQUABOX_TEST_LOCALES;
         std::setlocale(LC_MESSAGES, "ja_JP.UTF-8");
         const std::string reason = std::strerror(ENOENT);
@@ -719,13 +708,9 @@ TEST_F(DesktopFixture, MenusAndBoxesSpeakTheUsersLanguage)
         SCOPED_TRACE(c.lang);
         ASSERT_NO_FATAL_FAILURE(Launch(server, {}, {{"LC_ALL", ""}, {"LANGUAGE", ""}, {"LANG", c.lang}}));
         // Help, then about: the same mnemonics in both languages.
-        OpenMenu(XK_h);
-        Pause(200ms);
-        Tap(d, XK_a);
-        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, c.aboutCaption).size() == 1; })) << app->Stderr();
-        Focus(d, TopLevels(d, c.aboutCaption).front());
-        Tap(d, XK_Return);
-        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, c.aboutCaption).empty(); }));
+        aboutCaption = c.aboutCaption;
+        ASSERT_NO_FATAL_FAILURE(OpenAbout());
+        ASSERT_NO_FATAL_FAILURE(CloseAbout());
         RequestClose(d, frame);
         EXPECT_EQ(app->WaitExit(), 0);
         EXPECT_EQ(app->Stderr(), "");

@@ -3,9 +3,9 @@
 // and the about box are English at once.
 #include "DesktopFixture.h"
 
-#include <X11/keysym.h>
-
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 using namespace desktop;
 
@@ -24,22 +24,22 @@ TEST_F(FreshBuild, TheProgramAloneSpeaksEnglish)
 {
     std::filesystem::remove_all(AQUABOX_FRESH_BUILD);
     {
-        // scripts/run's build step, then the program's answer to --version.
+        // scripts/run's build step, then the program's answer to --version. The suite has
+        // the packages already, and runs nothing beside this build (RUN_SERIAL); a machine
+        // may be shared, so the build takes eight cores at most.
+        const unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
         Process run(AQUABOX_SOURCE_DIR "/scripts/run", {"--version"}, std::nullopt,
-                    {"AQUABOX_BUILD=" AQUABOX_FRESH_BUILD});
+                    {"AQUABOX_BUILD=" AQUABOX_FRESH_BUILD, "AQUABOX_SKIP_INSTALL=1",
+                     "CMAKE_BUILD_PARALLEL_LEVEL=" + std::to_string(jobs)});
         ASSERT_EQ(run.WaitExit(800s), 0) << run.Stderr();
     }
     const XServer server;
     ASSERT_TRUE(server.Running());
     startWait = 40s;
     ASSERT_NO_FATAL_FAILURE(Launch(server, {}, {{"LC_ALL", ""}, {"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}));
-    OpenMenu(XK_h);
-    Pause(200ms);
-    Tap(d, XK_a);
-    ASSERT_NE(WaitForTopLevel(d, "About Aquabox"), 0u) << app->Stderr();
-    Focus(d, TopLevels(d, "About Aquabox").front());
-    Tap(d, XK_Return);
-    ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "About Aquabox").empty(); }));
+    aboutCaption = "About Aquabox";
+    ASSERT_NO_FATAL_FAILURE(OpenAbout());
+    ASSERT_NO_FATAL_FAILURE(CloseAbout());
     RequestClose(d, frame);
     EXPECT_EQ(app->WaitExit(), 0);
     EXPECT_EQ(app->Stderr(), "");

@@ -223,12 +223,9 @@ TEST(PlayedSession, EndsInTheOffscreenReplaysState)
                                "70 key W down\n80 key W up\n"
                                "150 command exit\n";
     std::ofstream(tmp / "session.txt") << "# written by hand\n" << script;
-    std::vector<std::string> german;
-    for (const auto& [name, value] : UserLocale("de_DE.UTF-8", AQUABOX_TEST_LOCALES))
-        german.push_back(name + "=" + value);
     Process app(AQUABOX_PROGRAM,
                 {"--play", tmp / "session.txt", "--record", tmp / "again.txt", "--dump-state", tmp / "desktop"},
-                server.Name(), german);
+                server.Name(), Settings(UserLocale("de_DE.UTF-8", AQUABOX_TEST_LOCALES)));
     Window frame = 0;
     Window view = 0;
     ASSERT_TRUE(WaitForView(d, frame, view)) << app.Stderr();

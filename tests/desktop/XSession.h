@@ -77,6 +77,12 @@ struct Rect {
     int height = 0;
 };
 
+// The centre of r, as a rect of no size.
+inline Rect Centre(const Rect& r)
+{
+    return {r.x + r.width / 2, r.y + r.height / 2, 0, 0};
+}
+
 // RGB pixels, rows top down.
 struct Picture {
     int width = 0;

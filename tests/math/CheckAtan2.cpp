@@ -7,9 +7,10 @@
 //   check-atan2 [--quick] [--count N] [--threads T] [--seed S] [--record FILE]
 // --quick: the table, the hard cases next to pi/2 and pi only, and 10^5 random pairs.
 // --record: writes the table, the hard cases (unscaled and scaled down) and one random pair
-// in 100 with their results to FILE, for crmath-replay. Exit status 1 on any wrong result.
+// in 100 with MPFR's results to FILE, for crmath-replay. Exit status 1 on any wrong result.
 #include "math/Atan2Paths.h"
 #include "math/CrMath.h"
+#include "tests/math/FloatBits.h"
 #include "tests/math/Records.h"
 
 #include <mpfr.h>
@@ -23,7 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <thread>
@@ -31,27 +32,7 @@
 
 namespace {
 
-std::uint64_t Bits(double x)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-double FromBits(std::uint64_t b)
-{
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-constexpr std::uint64_t DEFAULT_NAN = 0x7ff8000000000000ULL;
-
-// got is want, and where want is a NaN, the default quiet NaN.
-bool SameResult(double got, double want)
-{
-    return std::isnan(want) ? Bits(got) == DEFAULT_NAN : Bits(got) == Bits(want);
-}
+using namespace crmath_bits;
 
 // The reference, one per thread (MPFR's exponent range is per thread).
 class Reference {
@@ -239,7 +220,7 @@ bool CheckPair(Reference& ref, Tally& tally, double y, double x, bool polygonLik
                            tally.fixedMisrounded);
     }
     if (g_recording && (also & ALSO_RECORD))
-        tally.records.push_back(crmath_records::Make(crmath_records::ATAN2, y, x, got));
+        tally.records.push_back(crmath_records::Make(crmath_records::ATAN2, y, x, want));
     return right;
 }
 
@@ -607,10 +588,15 @@ public:
             }
         }
         // Recorded as they are and scaled to the smallest n (a subnormal one, most often).
+        // Each scale once: the smallest n may be n itself, the largest d may be d 2^600.
         int e0;
         const std::uint64_t significand = std::uint64_t(std::ldexp(std::frexp(n, &e0), 53));
         const int lowest = -1074 - (e0 - 53 + __builtin_ctzll(significand));
-        for (const int e : {0, lowest, 600, -600, 1023 - std::ilogb(d)}) {
+        const int scales[] = {0, lowest, 600, -600, 1023 - std::ilogb(d)};
+        for (const int* scale = std::begin(scales); scale != std::end(scales); ++scale) {
+            const int e = *scale;
+            if (std::find(std::begin(scales), scale, e) != scale)
+                continue;
             double sn, sd;
             if (!ScaleExactly(n, e, sn) || !ScaleExactly(d, e, sd))
                 continue;

@@ -4,10 +4,11 @@
 //   check-sincos --edge [--threads N]           the edge cases only
 //   check-sincos --exhaustive [--threads N]     every float bit pattern
 // --record writes the edge cases, the first 10^6 random floats and the random doubles with
-// their results to FILE, for crmath-replay. Prints the misrounded counts (and, but for
+// MPFR's results to FILE, for crmath-replay. Prints the misrounded counts (and, but for
 // --exhaustive, the largest error in ulp); exits with 1 if any result is misrounded, 2 on a
 // bad command line.
 #include "math/CrMath.h"
+#include "tests/math/FloatBits.h"
 #include "tests/math/Records.h"
 
 #include <mpfr.h>
@@ -19,7 +20,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -29,37 +29,12 @@
 
 namespace {
 
-uint64_t Bits(double x)
-{
-    uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-double FromBits64(uint64_t b)
-{
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-float FromBits32(uint32_t b)
-{
-    float x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
+using namespace crmath_bits;
 
 // The same bits, or both NaN.
 bool Same(double a, double b)
 {
     return (std::isnan(a) && std::isnan(b)) || Bits(a) == Bits(b);
-}
-
-// ours is expected, and where expected is a NaN, the default quiet NaN.
-bool Right(double ours, double expected)
-{
-    return std::isnan(expected) ? Bits(ours) == 0x7ff8000000000000ull : Bits(ours) == Bits(expected);
 }
 
 struct Tally {
@@ -121,15 +96,11 @@ public:
     Reference(const Reference&) = delete;
     Reference& operator=(const Reference&) = delete;
 
-    // Checks Sin(x) and Cos(x); the error in ulp only when measureUlp; records them where
-    // asked to.
+    // Checks Sin(x) and Cos(x); the error in ulp only when measureUlp; records the right
+    // results where asked to.
     void Check(double x, bool measureUlp, Tallies& t, bool record = false)
     {
         const double s = crmath::Sin(x), c = crmath::Cos(x);
-        if (record && g_recording) {
-            t.records.push_back(crmath_records::Make(crmath_records::SIN, x, 0.0, s));
-            t.records.push_back(crmath_records::Make(crmath_records::COS, x, 0.0, c));
-        }
         double es, ec;
         if (!std::isfinite(x)) {
             es = ec = std::numeric_limits<double>::quiet_NaN();
@@ -138,6 +109,10 @@ public:
             mpfr_sin_cos(m_s, m_c, m_x, MPFR_RNDN);
             es = mpfr_get_d(m_s, MPFR_RNDN);
             ec = mpfr_get_d(m_c, MPFR_RNDN);
+        }
+        if (record && g_recording) {
+            t.records.push_back(crmath_records::Make(crmath_records::SIN, x, 0.0, es));
+            t.records.push_back(crmath_records::Make(crmath_records::COS, x, 0.0, ec));
         }
         Count("sin", x, s, es, t.sin);
         Count("cos", x, c, ec, t.cos);
@@ -152,7 +127,7 @@ private:
     static void Count(const char* name, double x, double ours, double expected, Tally& t)
     {
         ++t.checked;
-        if (!Right(ours, expected)) {
+        if (!SameResult(ours, expected)) {
             ++t.misrounded;
             Report(name, x, ours, expected);
         }
@@ -259,8 +234,8 @@ std::vector<std::pair<std::string, std::vector<double>>> EdgeCases()
 
     groups.push_back({"infinities and NaNs",
                       both({INFINITY, std::numeric_limits<double>::quiet_NaN(), FromBits32(0x7FC00001),
-                            FromBits32(0x7F800001), FromBits64(0x7FF0000000000001ull),
-                            FromBits64(0x7FF8000000000123ull), FromBits64(0x7FFFFFFFFFFFFFFFull)})});
+                            FromBits32(0x7F800001), FromBits(0x7FF0000000000001ull),
+                            FromBits(0x7FF8000000000123ull), FromBits(0x7FFFFFFFFFFFFFFFull)})});
 
     // Doubles at the thresholds of the code and across the whole range.
     std::vector<double> doubles = {0x1p-26, std::nextafter(0x1p-26, 0.0), 0x1p-27, std::nextafter(0x1p-27, 0.0),
@@ -310,7 +285,7 @@ uint64_t RunRandom(int threads, std::vector<crmath_records::Record>& records)
     const Tallies doubles = Parallel(100000, threads, [](uint64_t k, Reference& r, Tallies& t) {
         const uint64_t z = Mix(k ^ 0x5DEECE66Dull);
         const uint64_t exponent = 995 + (Mix(z) % 1052);
-        r.Check(FromBits64((z & 0x800FFFFFFFFFFFFFull) | exponent << 52), true, t, true);
+        r.Check(FromBits((z & 0x800FFFFFFFFFFFFFull) | exponent << 52), true, t, true);
     });
     Print("random doubles", doubles, true);
     records.insert(records.end(), floats.records.begin(), floats.records.end());

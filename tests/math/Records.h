@@ -1,12 +1,13 @@
-// The records the checkers write of the arguments they checked and the results they found
-// right, for crmath-replay to compute again on another processor (scripts/check-math runs
+// The records the checkers write of the arguments they checked and the right results,
+// MPFR's, for crmath-replay to compute again on another processor (scripts/check-math runs
 // it on 64-bit Arm under qemu-aarch64): four 64-bit words each, in the byte order of the
 // machine (little-endian on both).
 #pragma once
 
+#include "tests/math/FloatBits.h"
+
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace crmath_records {
@@ -16,19 +17,13 @@ enum Function : std::uint64_t { ATAN2 = 0, SIN = 1, COS = 2 };
 struct Record {
     std::uint64_t function;
     std::uint64_t a, b; // the arguments' bits: atan2(a, b), sin(a), cos(a)
-    std::uint64_t result;
+    std::uint64_t result; // the right result's bits: a NaN is the default quiet NaN
 };
 
-inline std::uint64_t Bits(double x)
+// want: the correctly rounded result, or a NaN.
+inline Record Make(Function f, double a, double b, double want)
 {
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-inline Record Make(Function f, double a, double b, double result)
-{
-    return {f, Bits(a), Bits(b), Bits(result)};
+    return {f, crmath_bits::Bits(a), crmath_bits::Bits(b), crmath_bits::RightBits(want)};
 }
 
 // Writes the records to path; false, with the reason on stderr, where that fails.

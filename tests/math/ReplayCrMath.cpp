@@ -1,6 +1,6 @@
 // crmath-replay: computes the arguments that the checkers recorded once more and compares
-// each result bit for bit with the recorded one, which the checker found right against MPFR
-// on the machine that wrote it. scripts/check-math runs it on 64-bit Arm under qemu-aarch64.
+// each result bit for bit with the recorded one, the right result by MPFR on the machine
+// that wrote it. scripts/check-math runs it on 64-bit Arm under qemu-aarch64.
 //   crmath-replay FILE...
 // Prints for each file how many results were computed and how many differ (the first ten
 // of them in full); exits with 1 if any differ, 2 if a file cannot be read.
@@ -10,20 +10,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <thread>
 #include <vector>
 
 namespace {
 
+using crmath_bits::Bits;
+using crmath_bits::FromBits;
 using crmath_records::Record;
-
-double FromBits(std::uint64_t b)
-{
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
 
 const char* const NAMES[] = {"atan2", "sin", "cos"};
 
@@ -73,7 +67,7 @@ int Replay(const char* path, int& reported)
     for (std::size_t t = 0; t < threads; ++t) {
         pool.emplace_back([&, t] {
             for (std::size_t i = t; i < records.size(); i += threads)
-                if (crmath_records::Bits(Compute(records[i])) != records[i].result)
+                if (Bits(Compute(records[i])) != records[i].result)
                     differ[t].push_back(i);
         });
     }
@@ -91,7 +85,7 @@ int Replay(const char* path, int& reported)
             std::printf("  atan2(%a, %a)", FromBits(r.a), FromBits(r.b));
         else
             std::printf("  %s(%a)", NAMES[r.function], FromBits(r.a));
-        std::printf(" = 0x%016llx here, 0x%016llx recorded\n", static_cast<unsigned long long>(crmath_records::Bits(Compute(r))),
+        std::printf(" = 0x%016llx here, 0x%016llx recorded\n", static_cast<unsigned long long>(Bits(Compute(r))),
                     static_cast<unsigned long long>(r.result));
     }
     std::uint64_t count[3] = {};

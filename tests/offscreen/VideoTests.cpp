@@ -80,25 +80,36 @@ struct Decoded {
     std::int64_t translucent = 0; // pixels of any frame with an alpha below 255
 };
 
+// A frame's pixels in the format, rows packed top down. The scaler writes whole vectors:
+// into aligned rows with room to spare, packed after.
+std::vector<std::uint8_t> PackedPixels(const AVFrame& frame, AVPixelFormat format, int flags)
+{
+    const int row = av_get_bits_per_pixel(av_pix_fmt_desc_get(format)) / 8 * frame.width;
+    const int stride = (row + 63) & ~63;
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride) * (frame.height + 1));
+    SwsContext* sws = sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+                                     frame.height, format, flags, nullptr, nullptr, nullptr);
+    std::uint8_t* dst[1] = {padded.data()};
+    const int dstStride[1] = {stride};
+    sws_scale(sws, frame.data, frame.linesize, 0, frame.height, dst, dstStride);
+    sws_freeContext(sws);
+    std::vector<std::uint8_t> packed;
+    for (int y = 0; y < frame.height; ++y)
+        packed.insert(packed.end(), &padded[static_cast<std::size_t>(y) * stride],
+                      &padded[static_cast<std::size_t>(y) * stride + row]);
+    return packed;
+}
+
 // Pixels with an alpha below 255 in a frame of a format that has alpha.
 std::int64_t TranslucentPixels(const AVFrame& frame)
 {
     const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
     if (desc == nullptr || (desc->flags & AV_PIX_FMT_FLAG_ALPHA) == 0)
         return 0;
-    const int stride = (frame.width * 4 + 63) & ~63;
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(stride) * (frame.height + 1));
-    SwsContext* sws = sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
-                                     frame.height, AV_PIX_FMT_RGBA, SWS_POINT, nullptr, nullptr, nullptr);
-    std::uint8_t* dst[1] = {rgba.data()};
-    const int dstStride[1] = {stride};
-    sws_scale(sws, frame.data, frame.linesize, 0, frame.height, dst, dstStride);
-    sws_freeContext(sws);
+    const std::vector<std::uint8_t> rgba = PackedPixels(frame, AV_PIX_FMT_RGBA, SWS_POINT);
     std::int64_t count = 0;
-    for (int y = 0; y < frame.height; ++y) {
-        for (int x = 0; x < frame.width; ++x)
-            count += rgba[static_cast<std::size_t>(y) * stride + x * 4 + 3] != 255;
-    }
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        count += rgba[i] != 255;
     return count;
 }
 
@@ -124,22 +135,7 @@ bool Decode(const std::string& path, Decoded& out)
             if (out.frames++ == 0) {
                 out.width = frame->width;
                 out.height = frame->height;
-                out.first.width = frame->width;
-                out.first.height = frame->height;
-                // The scaler writes whole vectors: aligned rows with room to spare, packed after.
-                const int row = frame->width * 3;
-                const int stride = (row + 63) & ~63;
-                std::vector<std::uint8_t> padded(static_cast<std::size_t>(stride) * (frame->height + 1));
-                SwsContext* sws = sws_getContext(frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                                 frame->width, frame->height, AV_PIX_FMT_RGB24, SWS_BILINEAR, nullptr,
-                                                 nullptr, nullptr);
-                std::uint8_t* dst[1] = {padded.data()};
-                const int dstStride[1] = {stride};
-                sws_scale(sws, frame->data, frame->linesize, 0, frame->height, dst, dstStride);
-                sws_freeContext(sws);
-                for (int y = 0; y < frame->height; ++y)
-                    out.first.pixels.insert(out.first.pixels.end(), &padded[static_cast<std::size_t>(y) * stride],
-                                            &padded[static_cast<std::size_t>(y) * stride + row]);
+                out.first = {frame->width, frame->height, PackedPixels(*frame, AV_PIX_FMT_RGB24, SWS_BILINEAR)};
             }
         }
     };
@@ -159,49 +155,18 @@ bool Decode(const std::string& path, Decoded& out)
     return ok;
 }
 
-// An animated WebP, read chunk by chunk (FFmpeg reads no animated WebP): the canvas, the
-// loop count, and each frame's duration in milliseconds.
+// An animated WebP as a viewer shows it, each frame the canvas after it is drawn over the
+// ones before (FFmpeg reads no animated WebP): the canvas, the loop count, each frame's
+// duration in milliseconds, and the pixels of all frames with an alpha below 255.
 struct WebpAnimation {
     int width = 0;
     int height = 0;
     int loops = -1;
     std::vector<int> durations;
+    std::int64_t translucent = 0;
 };
 
-std::uint32_t Le(const std::string& s, std::size_t at, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int k = 0; k < bytes; ++k)
-        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + k])) << (8 * k);
-    return v;
-}
-
-WebpAnimation ReadWebp(const std::string& path)
-{
-    const std::string d = ReadFile(path);
-    WebpAnimation a;
-    if (d.size() < 12 || d.compare(0, 4, "RIFF") != 0 || d.compare(8, 4, "WEBP") != 0)
-        return a;
-    for (std::size_t at = 12; at + 8 <= d.size();) {
-        const std::string tag = d.substr(at, 4);
-        const std::uint32_t size = Le(d, at + 4, 4);
-        const std::size_t body = at + 8;
-        if (tag == "VP8X") {
-            a.width = static_cast<int>(Le(d, body + 4, 3)) + 1;
-            a.height = static_cast<int>(Le(d, body + 7, 3)) + 1;
-        } else if (tag == "ANIM") {
-            a.loops = static_cast<int>(Le(d, body + 4, 2));
-        } else if (tag == "ANMF") {
-            a.durations.push_back(static_cast<int>(Le(d, body + 12, 3)));
-        }
-        at = body + size + (size & 1);
-    }
-    return a;
-}
-
-// Every frame of an animated WebP as a viewer shows it (the canvas after the frame is
-// drawn over the ones before): how many, and their pixels with an alpha below 255.
-bool DecodeWebp(const std::string& path, int& frames, std::int64_t& translucent)
+bool DecodeWebp(const std::string& path, WebpAnimation& out)
 {
     const std::string data = ReadFile(path);
     const WebPData webp{reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
@@ -215,14 +180,15 @@ bool DecodeWebp(const std::string& path, int& frames, std::int64_t& translucent)
         WebPAnimDecoderDelete(decoder);
         return false;
     }
-    frames = 0;
-    translucent = 0;
+    out.width = static_cast<int>(info.canvas_width);
+    out.height = static_cast<int>(info.canvas_height);
+    out.loops = static_cast<int>(info.loop_count);
     std::uint8_t* canvas = nullptr;
-    int timestamp = 0;
-    while (WebPAnimDecoderGetNext(decoder, &canvas, &timestamp)) {
-        ++frames;
+    int end = 0; // of the frame, in milliseconds from the start
+    for (int start = 0; WebPAnimDecoderGetNext(decoder, &canvas, &end); start = end) {
+        out.durations.push_back(end - start);
         for (std::size_t i = 3; i < std::size_t{info.canvas_width} * info.canvas_height * 4; i += 4)
-            translucent += canvas[i] != 255;
+            out.translucent += canvas[i] != 255;
     }
     WebPAnimDecoderDelete(decoder);
     return true;
@@ -268,7 +234,8 @@ TEST_F(VideoTest, WebpIsAnAnimationThatLoopsAtTheFrameRate)
 {
     const RunResult r = Run({"--frames", "16", "--size", "161x121", "--video", Path("film.webp"), "--fps", "20"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const WebpAnimation a = ReadWebp(Path("film.webp"));
+    WebpAnimation a;
+    ASSERT_TRUE(DecodeWebp(Path("film.webp"), a));
     EXPECT_EQ(a.width, 161);
     EXPECT_EQ(a.height, 121);
     EXPECT_EQ(a.loops, 0) << "loops for ever";
@@ -290,7 +257,10 @@ TEST_F(VideoTest, EveryFrameOfEveryFilmIsOpaque)
         int frames = 0;
         std::int64_t translucent = -1;
         if (std::string(name) == "film.webp") {
-            ASSERT_TRUE(DecodeWebp(Path(name), frames, translucent));
+            WebpAnimation a;
+            ASSERT_TRUE(DecodeWebp(Path(name), a));
+            frames = static_cast<int>(a.durations.size());
+            translucent = a.translucent;
         } else {
             Decoded v;
             ASSERT_TRUE(Decode(Path(name), v));

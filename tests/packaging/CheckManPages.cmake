@@ -6,6 +6,7 @@
 # its key where it has one and without one where it has none.
 
 # The text of the section of a rendered page, without its heading; empty if it has none.
+# The section ends at the next line that is not indented: the next heading or the footer.
 function(page_section text heading out)
   set(section "")
   string(FIND "${text}" "\n${heading}\n" at)
@@ -13,9 +14,7 @@ function(page_section text heading out)
     string(LENGTH "\n${heading}\n" skip)
     math(EXPR at "${at} + ${skip}")
     string(SUBSTRING "${text}" ${at} -1 section)
-    if(section MATCHES "^(.*)\n[A-Z][A-Z ]*\n")
-      set(section "${CMAKE_MATCH_1}")
-    endif()
+    string(REGEX MATCH "^(([ \t][^\n]*)?\n)*" section "${section}")
   endif()
   set(${out} "${section}" PARENT_SCOPE)
 endfunction()
@@ -49,8 +48,8 @@ foreach(program IN LISTS PROGRAMS)
     message(FATAL_ERROR "${name} --help (status ${rc}):\n${err}")
   endif()
   # Brackets would split the list wrongly: options are words after a space once they go.
-  string(REGEX REPLACE "[][|,=]" " " help "${help}")
-  string(REGEX MATCHALL "(^|[ \n])--?[A-Za-z][A-Za-z-]*" options "${help}")
+  string(REGEX REPLACE "[][|,=]" " " words "${help}")
+  string(REGEX MATCHALL "(^|[ \n])--?[A-Za-z][A-Za-z-]*" options "${words}")
   list(TRANSFORM options STRIP)
   list(REMOVE_DUPLICATES options)
   if(NOT options)
@@ -65,7 +64,6 @@ foreach(program IN LISTS PROGRAMS)
 
   # Exit statuses: --help states them in one paragraph, "Exit status: 0 ...; 1 ...; 130 or
   # 143 ...", and the page has a tagged paragraph for each.
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${program} --help OUTPUT_VARIABLE help)
   if(NOT help MATCHES "\nExit status: ([^\n]+(\n[^\n]+)*)")
     message(FATAL_ERROR "${name} --help states no exit status:\n${help}")
   endif()

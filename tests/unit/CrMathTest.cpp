@@ -2,30 +2,17 @@
 // the sign and payload of a NaN argument (a processor's own arithmetic would pass the payload
 // on, and x86-64 makes the NaN of inf - inf negative where 64-bit Arm does not).
 #include "math/CrMath.h"
+#include "tests/math/FloatBits.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace {
 
-std::uint64_t Bits(double x)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
+using namespace crmath_bits;
 
-double FromBits(std::uint64_t b)
-{
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
-
-constexpr std::uint64_t DEFAULT_NAN = 0x7ff8000000000000ULL;
 const double INF = std::numeric_limits<double>::infinity();
 
 // Quiet and signalling, either sign, with and without payload.

@@ -8,18 +8,9 @@ using NormalsTest = SceneTest;
 
 constexpr Float3 ZERO = {0.0f, 0.0f, 0.0f};
 
-// The one NaN of every processor (the float of the default quiet NaN): x86 makes 0 × ∞
-// with the sign bit set, Arm without, and the scene must be the same on both.
-bool IsNaN(const Float3& v)
-{
-    for (float c : {v.x, v.y, v.z}) {
-        std::uint32_t bits;
-        std::memcpy(&bits, &c, sizeof bits);
-        if (bits != 0x7FC00000u)
-            return false;
-    }
-    return true;
-}
+// The one NaN of every processor (the float of the default quiet NaN, 0x7FC00000): x86
+// makes 0 × ∞ with the sign bit set, Arm without, and the scene must be the same on both.
+constexpr Float3 NAN3 = {NaN, NaN, NaN};
 
 bool Inner(int x, int y, int z)
 {
@@ -57,11 +48,11 @@ TEST_F(NormalsTest, CancellingCellGetsTheOneNotANumberAndSpreadsItToItsSmoothedN
         return (x == 10 && y == 5 && z == 10) || (x == 11 && y == 6 && z == 11) ? 30.0f : 10.0f;
     });
     const int n = NodeIndex(10, 5, 10);
-    EXPECT_TRUE(IsNaN(view->m_nodeNormal[n]));
-    EXPECT_TRUE(IsNaN(view->m_crossNormalX[n]));
+    EXPECT_TRUE(SameBits(view->m_nodeNormal[n], NAN3));
+    EXPECT_TRUE(SameBits(view->m_crossNormalX[n], NAN3));
     // The y edge of n + 1 and the z edge of n + 41 are edges of cell n too.
-    EXPECT_TRUE(IsNaN(view->m_crossNormalY[n + 1]));
-    EXPECT_TRUE(IsNaN(view->m_crossNormalZ[n + 41]));
+    EXPECT_TRUE(SameBits(view->m_crossNormalY[n + 1], NAN3));
+    EXPECT_TRUE(SameBits(view->m_crossNormalZ[n + 41], NAN3));
 }
 
 TEST_F(NormalsTest, PlanarSurfaceKeepsItsUnitNormalThroughTheSmoothing)

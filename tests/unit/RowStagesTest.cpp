@@ -2,26 +2,23 @@
 // processor has: the same flags, points, normals and drawing calls as taking the edges
 // and cells one by one, also where a run of lanes starts or ends.
 #include "SceneFixture.h"
+#include "SimdLevels.h"
 
 #include "surface/CellEdges.h"
-#include "view/SimdLevel.h"
 
 #include <cstdint>
 
 namespace {
 
-class RowStagesTest : public SceneTest, public ::testing::WithParamInterface<SimdLevel> {
+class RowStagesTest : public OnEachSimdLevel<SceneTest> {
 protected:
     void SetUp() override
     {
-        if (static_cast<int>(GetParam()) > static_cast<int>(BestSimdLevel()))
-            GTEST_SKIP() << "the processor lacks this instruction set";
-        SceneTest::SetUp();
-        CapSimdLevel(GetParam());
+        OnEachSimdLevel::SetUp();
+        if (IsSkipped())
+            return;
         BuildGrid();
     }
-
-    void TearDown() override { CapSimdLevel(BestSimdLevel()); }
 };
 
 constexpr Float3 STALE = {-7.0f, -7.0f, -7.0f};
@@ -162,10 +159,4 @@ TEST_P(RowStagesTest, InteriorCellsMakeTheCallsOfGatheringEveryCellInOrder)
     EXPECT_TRUE(SameCalls(drawn, glrec::Calls()));
 }
 
-std::string LevelName(const ::testing::TestParamInfo<SimdLevel>& info)
-{
-    return SimdLevelName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, RowStagesTest, ::testing::Values(SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2),
-                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Levels, RowStagesTest, ::testing::ValuesIn(SIMD_LEVELS), SimdLevelTestName);

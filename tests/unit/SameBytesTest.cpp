@@ -1,13 +1,11 @@
 // The comparison of rows that the stages write only where they changed, on every level the
 // processor has: a difference in any one byte is seen at every length and alignment, also
 // in the words that overlap and in the last vector that overlaps the one before.
-#include "surface/SameBytes.h"
-#include "view/SimdLevel.h"
+#include "SimdLevels.h"
 
-#include <gtest/gtest.h>
+#include "surface/SameBytes.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace {
@@ -15,16 +13,7 @@ namespace {
 constexpr std::size_t MAX_LENGTH = 100;
 constexpr std::size_t MAX_SHIFT = 3;
 
-class SameBytesTest : public ::testing::TestWithParam<SimdLevel> {
-protected:
-    void SetUp() override
-    {
-        if (GetParam() > BestSimdLevel())
-            GTEST_SKIP() << "the processor lacks this instruction set";
-        CapSimdLevel(GetParam());
-    }
-    void TearDown() override { CapSimdLevel(BestSimdLevel()); }
-};
+using SameBytesTest = OnEachSimdLevel<::testing::Test>;
 
 // Room for the longest run at the largest shift, and one byte past it.
 std::vector<unsigned char> Pattern()
@@ -75,12 +64,6 @@ TEST_P(SameBytesTest, SeesAnyOneByteThatDiffersInAnyOfThree)
     }
 }
 
-std::string LevelName(const ::testing::TestParamInfo<SimdLevel>& info)
-{
-    return SimdLevelName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, SameBytesTest, ::testing::Values(SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2),
-                         LevelName);
+INSTANTIATE_TEST_SUITE_P(Levels, SameBytesTest, ::testing::ValuesIn(SIMD_LEVELS), SimdLevelTestName);
 
 } // namespace

@@ -1,5 +1,7 @@
 // The English catalogue and its use: which users read it, the translated resources, and
 // the refusal of files that are not catalogues.
+#include "ScopedEnvironment.h"
+
 #include "app/ResourceIds.h"
 #include "framework/Afx.h"
 #include "framework/Resources.h"
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -60,25 +61,10 @@ TEST(TranslationChoice, TheEnvironmentIsReadAsTheCLibraryReadsIt)
         {nullptr, nullptr, "en_US.UTF-8", "ja:en", "ja"},
         {nullptr, nullptr, "C.UTF-8", "en", "C.UTF-8"},
     };
-    const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
-    std::vector<std::string> saved;
-    for (const char* n : names)
-        saved.push_back(std::getenv(n) != nullptr ? std::getenv(n) : "\x01");
     for (const auto& c : cases) {
-        const char* values[] = {c.lcAll, c.lcMessages, c.lang, c.language};
-        for (int i = 0; i < 4; ++i) {
-            if (values[i] != nullptr)
-                setenv(names[i], values[i], 1);
-            else
-                unsetenv(names[i]);
-        }
+        const ScopedEnvironment env(
+            {{"LC_ALL", c.lcAll}, {"LC_MESSAGES", c.lcMessages}, {"LANG", c.lang}, {"LANGUAGE", c.language}});
         EXPECT_EQ(AfxEnvironmentLocale(), c.expect);
-    }
-    for (int i = 0; i < 4; ++i) {
-        if (saved[i] == "\x01")
-            unsetenv(names[i]);
-        else
-            setenv(names[i], saved[i].c_str(), 1);
     }
 }
 

@@ -240,9 +240,12 @@ TEST(FrameResourcesTest, ItemsShowTheirKeysAndCheckMarksSeparatorsStayAndTheKeys
     AfxBackendCheckMenuItem(frame, 11, TRUE);
     EXPECT_NE(GetMenuState(file, 11, MF_BYCOMMAND) & MF_CHECKED, 0u);
     EXPECT_EQ(GetMenuState(file, 10, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    HMENU bar = GetMenu(frame);
     SetMenu(frame, nullptr);
     AfxBackendCheckMenuItem(frame, 11, FALSE);
     EXPECT_EQ(GetMenuState(file, 11, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    // The window destroys the menu it has.
+    SetMenu(frame, bar);
     DestroyWindow(frame);
 }
 

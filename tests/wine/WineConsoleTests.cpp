@@ -123,7 +123,7 @@ TEST(WineConsole, TypedInCmdAquaboxPrintsBeforeThePromptAndLeavesItsStatus)
     const std::string prompt = WindowsPath(folder.Path()) + ">";
     // cmd runs without a display and in a Wine of its own; the programs after it start
     // Wine afresh on theirs.
-    Shell("aquabox_wine_stop");
+    const WineStopped stopped;
     {
         Terminal terminal("unset DISPLAY && cd " + Quote(folder.Path()) + " && exec wine cmd");
         ASSERT_TRUE(terminal.Started()) << "tmux did not start (is tmux installed?)";
@@ -165,26 +165,22 @@ TEST(WineConsole, TypedInCmdAquaboxPrintsBeforeThePromptAndLeavesItsStatus)
             line = next;
         }
     }
-    Shell("aquabox_wine_stop");
 }
 
 // Without a console and without standard handles, as Explorer and the Start menu start
 // it, the program shows the error line in a message box and ends with status 2 once it
 // is dismissed; no main window opens.
-TEST(WineExplorer, ABadArgumentIsAMessageBox)
+using WineExplorer = ExeTest;
+
+TEST_F(WineExplorer, ABadArgumentIsAMessageBox)
 {
-    if (FindXvfb().empty())
-        GTEST_SKIP() << "Xvfb not found on PATH; the tests need it";
-    ASSERT_TRUE(Exists(ProgramExe())) << ProgramExe() << " is missing: build it with scripts/build-windows";
     const XServer server;
     ASSERT_TRUE(server.Running());
-    Display* d = server.Dpy();
+    d = server.Dpy();
     // Wine's start runs it through the shell, with no handles, and waits for its status.
-    Shell("aquabox_wine_stop");
+    const WineStopped stopped;
     Process app("/usr/bin/env",
-                {"bash", "-c",
-                 "source " + Quote(AQUABOX_SOURCE_DIR "/tests/wine/wine-env.sh") +
-                     " && aquabox_wine_locale && exec wine start /wait /unix " + Quote(ProgramExe()) + " --bogus"},
+                {"bash", "-c", PrefixCommand("exec wine start /wait /unix " + Quote(ProgramExe()) + " --bogus")},
                 server.Name());
     std::vector<Window> boxes;
     ASSERT_TRUE(WaitFor([&] { return !(boxes = TopLevels(d, "Aquabox")).empty(); }, 60s)) << app.Stderr();
@@ -195,7 +191,6 @@ TEST(WineExplorer, ABadArgumentIsAMessageBox)
     Focus(d, boxes.front());
     Tap(d, XK_Return);
     EXPECT_EQ(app.WaitExit(30s), 2) << app.Stderr();
-    Shell("aquabox_wine_stop");
 }
 
 } // namespace

@@ -32,11 +32,6 @@ bool IsInk(const std::uint8_t* p)
     return p[0] + p[1] + p[2] < 300;
 }
 
-Rect Centre(const Rect& r)
-{
-    return {r.x + r.width / 2, r.y + r.height / 2, 0, 0};
-}
-
 // The rows and columns of a picture that hold anything but black: where the scene is drawn.
 Rect Drawn(const Picture& p)
 {
@@ -145,33 +140,6 @@ bool IsHollowBox(const Picture& strip, const Rect& c)
            bottom >= c.width * 8 / 10 && inside * 10 < area;
 }
 
-// aquabox.exe through tests/wine/run, with DISPLAY on the given server. Wine's desktop
-// process is bound to the display it started on, so the prefix starts afresh on a new one.
-std::unique_ptr<Process> StartExe(const XServer& server, const std::vector<std::string>& args,
-                                  const std::vector<std::string>& env = {})
-{
-    static std::string lastDisplay;
-    if (server.Name() != lastDisplay) {
-        Shell("aquabox_wine_stop");
-        lastDisplay = server.Name();
-    }
-    std::vector<std::string> argv = {ProgramExe()};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return std::make_unique<Process>(RunWrapper(), argv, server.Name(), env);
-}
-
-// A test of aquabox.exe, which must have been built.
-class ExeTest : public DesktopFixture {
-protected:
-    void SetUp() override
-    {
-        DesktopFixture::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(Exists(ProgramExe())) << ProgramExe() << " is missing: build it with scripts/build-windows";
-    }
-};
-
 // aquabox.exe on a server of the test's own choosing. The view is no X window of its own
 // under Wine, so it is found in the frame's picture.
 class WineSession : public ExeTest {
@@ -180,6 +148,7 @@ protected:
     {
         startWait = 60s;
         settleWait = 120s;
+        pauseWait = 300ms;
     }
 
     std::unique_ptr<Process> Start(const XServer& server, const std::vector<std::string>& args,
@@ -306,16 +275,11 @@ TEST_F(WineDesktop, AboutBoxIsModalCentredAndEnterClosesIt)
 // View > Pause shows its check mark while paused, and only then.
 TEST_F(WineDesktop, ThePauseItemIsCheckedWhilePaused)
 {
-    const auto pause = [&] {
-        Focus(d, frame);
-        Tap(d, XK_space);
-        Pause(300ms);
-    };
     const Picture running = ViewMenu();
-    pause();
+    TogglePause();
     const Picture paused = ViewMenu();
     EXPECT_GT(paused.DifferentShare(running), 0.0) << "no check mark while paused";
-    pause();
+    TogglePause();
     EXPECT_EQ(ViewMenu(), running) << "the check mark stays after the pause";
 }
 
