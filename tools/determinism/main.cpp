@@ -30,7 +30,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -94,16 +93,14 @@ bool ReadSimdCap(SimdLevel& cap, std::string& message)
     cap = BestSimdLevel();
     if (name == nullptr || *name == '\0')
         return true;
-    std::string names;
-    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2}) {
-        if (level > cap)
-            break;
-        if (strcasecmp(name, SimdLevelName(level)) == 0) {
-            cap = level;
-            return true;
-        }
-        names += std::string(names.empty() ? "" : ", ") + SimdLevelName(level);
+    SimdLevel named;
+    if (FindSimdLevel(name, named) && named <= cap) {
+        cap = named;
+        return true;
     }
+    std::string names;
+    for (const SimdLevel level : AvailableSimdLevels())
+        names += std::string(names.empty() ? "" : ", ") + SimdLevelName(level);
     message = "AQUABOX_SIMD must be one of " + names + " (the levels of this processor), not " + Quoted(name);
     return false;
 }

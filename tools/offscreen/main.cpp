@@ -32,7 +32,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -83,12 +82,8 @@ bool ReadSimdCap(SimdLevel& cap, std::string& message)
         cap = BestSimdLevel();
         return true;
     }
-    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2}) {
-        if (strcasecmp(name, SimdLevelName(level)) == 0) {
-            cap = level;
-            return true;
-        }
-    }
+    if (FindSimdLevel(name, cap))
+        return true;
     message = std::string(kSimdVariable) + " must be scalar, sse2 or avx2, not " + Quoted(name);
     return false;
 }
