@@ -22,6 +22,7 @@
 #include "app/FluidApp.h"
 #include "framework/Afx.h"
 #include "framework/offscreen/Offscreen.h"
+#include "framework/offscreen/ScriptRun.h"
 #include "view/FluidView.h"
 #include "view/SimdLevel.h"
 
@@ -142,27 +143,18 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, std::FILE* d
 {
     if (!offscreen::Start(700, 700))
         return Report(1, "the program did not start");
-    std::size_t next = 0;
-    for (std::uint64_t frame = 1; frame <= opt.frames; ++frame) {
-        while (next < events.size() && events[next].frame == frame) {
-            const ScriptEvent& ev = events[next++];
-            // As in aquabox-offscreen: the scene the last frame left is written before the exit.
-            if (ev.action == ScriptAction::CommandExit) {
-                if (const int status = WriteDump(opt))
-                    return status;
-            }
-            offscreen::Deliver(ev);
-            if (offscreen::HasQuit())
-                break;
-        }
-        if (offscreen::HasQuit() || !offscreen::RunFrame())
-            break;
+    offscreen::ScriptRun run(events);
+    // As in aquabox-offscreen: the scene the last frame left is written before the exit.
+    const int status = run.RunTo(opt.frames, [&] { return WriteDump(opt); }, [&](std::uint64_t frame) {
         if (digest != nullptr)
             std::fprintf(digest, "%llu %016llx\n", static_cast<unsigned long long>(frame),
                          static_cast<unsigned long long>(CallsDigest()));
         // Emptied every frame, the log keeps its storage.
         glrec::Reset();
-    }
+        return 0;
+    });
+    if (status != 0)
+        return status;
     if (!offscreen::HasQuit()) {
         if (const int status = WriteDump(opt))
             return status;
