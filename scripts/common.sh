@@ -27,6 +27,8 @@ aquabox_install_packages() {
   [ "${AQUABOX_SKIP_INSTALL:-}" = 1 ] && return 0
   local missing=()
   for p in "${AQUABOX_PACKAGES[@]}"; do
+    # A package named by two of the lists is asked for once.
+    case " ${missing[*]} " in *" $p "*) continue ;; esac
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$p")
     fi
@@ -92,14 +94,32 @@ aquabox_build() {
 }
 
 # The WebAssembly build (scripts/build-web), with Debian's emscripten; node runs its
-# programs. aquabox_web_build [CMAKE_ARGS...] [-- TARGETS...] configures and builds it.
+# programs. Everything it needs: GoogleTest from Debian's sources, the build machine's GL
+# headers (the cross build takes them, tools/determinism/CMakeLists.txt), the catalogues'
+# msgfmt. aquabox_web_build [CMAKE_ARGS...] [-- TARGETS...] configures and builds it.
 AQUABOX_WEB_BUILD=${AQUABOX_WEB_BUILD:-$AQUABOX_ROOT/build-web}
-AQUABOX_WEB_PACKAGES=(emscripten binaryen node-acorn)
+AQUABOX_WEB_PACKAGES=(
+  cmake make gettext emscripten binaryen node-acorn nodejs libgtest-dev
+  libgl-dev libglu1-mesa-dev libosmesa6-dev
+)
+# aquabox_web_env COMMAND...: runs COMMAND as emscripten needs. Debian's emscripten runs its
+# JavaScript tools with node, which does not look in the folder where Debian installs the
+# node modules they need (acorn).
+aquabox_web_env() {
+  NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} "$@"
+}
 aquabox_web_build() {
-  # Debian's emscripten runs its JavaScript tools with node, which does not look in the
-  # folder where Debian installs the node modules they need (acorn).
-  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-  aquabox_build "$AQUABOX_WEB_BUILD" "-DCMAKE_TOOLCHAIN_FILE=$AQUABOX_ROOT/cmake/emscripten.cmake" "$@"
+  aquabox_web_env aquabox_build "$AQUABOX_WEB_BUILD" "-DCMAKE_TOOLCHAIN_FILE=$AQUABOX_ROOT/cmake/emscripten.cmake" "$@"
+}
+
+# The 64-bit Arm build of the programs that need no GL library nor toolkit, with Debian's
+# cross compiler; qemu-aarch64 runs them (scripts/determinism, scripts/check-math).
+# aquabox_aarch64_build TARGET... configures and builds it.
+AQUABOX_AARCH64_BUILD=$AQUABOX_ROOT/build-det/aarch64
+AQUABOX_AARCH64_PACKAGES=(g++-aarch64-linux-gnu qemu-user)
+aquabox_aarch64_build() {
+  aquabox_build "$AQUABOX_AARCH64_BUILD" "-DCMAKE_TOOLCHAIN_FILE=$AQUABOX_ROOT/cmake/aarch64-linux-gnu.cmake" \
+    -DAQUABOX_SCENE_ONLY=ON -DBUILD_TESTING=OFF -- "$@"
 }
 
 # The sanitizer build: AddressSanitizer with LeakSanitizer, and UndefinedBehaviorSanitizer,

@@ -22,6 +22,20 @@ SimdLevel Detect()
 const SimdLevel g_best = Detect();
 SimdLevel g_active = g_best;
 
+constexpr SimdLevel kLevels[] = {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2};
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameLetters(const char* a, const char* b)
+{
+    for (; *a != '\0' && Lower(*a) == Lower(*b); ++a, ++b) {
+    }
+    return *a == '\0' && *b == '\0';
+}
+
 } // namespace
 
 SimdLevel ActiveSimdLevel()
@@ -49,6 +63,26 @@ const char* SimdLevelName(SimdLevel level)
         break;
     }
     return "Scalar";
+}
+
+bool FindSimdLevel(const char* name, SimdLevel& level)
+{
+    for (const SimdLevel candidate : kLevels) {
+        if (SameLetters(name, SimdLevelName(candidate))) {
+            level = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+SimdLevels AvailableSimdLevels()
+{
+    SimdLevels available{};
+    for (const SimdLevel level : kLevels)
+        if (level <= g_best)
+            available.levels[available.count++] = level;
+    return available;
 }
 
 void CapSimdLevel(SimdLevel cap)

@@ -29,3 +29,15 @@ void CapSimdLevel(SimdLevel cap);
 
 // "Scalar", "SSE2" or "AVX2"; "SIMD128" for the 128-bit level in WebAssembly.
 const char* SimdLevelName(SimdLevel level);
+
+// The level whose SimdLevelName is name, in any case; false when no level has that name.
+bool FindSimdLevel(const char* name, SimdLevel& level);
+
+// The levels this processor and build offer, lowest first: Scalar up to BestSimdLevel().
+struct SimdLevels {
+    SimdLevel levels[3];
+    int count;
+    const SimdLevel* begin() const { return levels; }
+    const SimdLevel* end() const { return levels + count; }
+};
+SimdLevels AvailableSimdLevels();

@@ -6,6 +6,21 @@
 
 #include <cstring>
 
+// The stages that make no GL call, in the order the frame cycle runs them: those the stage
+// measurements time (aquabox-bench, aquabox-stage-timer).
+struct TimedStage {
+    const char* name;
+    void (CFluidView::*run)();
+};
+inline constexpr TimedStage kTimedStages[] = {
+    {"StepParticles", &CFluidView::StepParticles},
+    {"BuildDensityField", &CFluidView::BuildDensityField},
+    {"FindCrossings", &CFluidView::FindCrossings},
+    {"ComputeNodeNormals", &CFluidView::ComputeNodeNormals},
+    {"ComputeCrossingNormals", &CFluidView::ComputeCrossingNormals},
+};
+inline constexpr int kTimedStageCount = sizeof kTimedStages / sizeof kTimedStages[0];
+
 // frames >= 1. Must run on a fresh view in a process that has drawn nothing yet from the
 // random source. Leaves this frame's field, crossings and normals in place and the
 // client size at 700 x 700.

@@ -12,23 +12,19 @@
 
 namespace {
 
-// Each stage of the program beside its straightforward reference, so that every ratio
-// comes from one run.
-struct StageEntry {
-    const char* name;
-    void (CFluidView::*stage)();
-    void (*baseline)(CFluidView&);
-};
-
 ReferenceRandom g_random;
 
-const StageEntry kStages[] = {
-    {"StepParticles", &CFluidView::StepParticles, [](CFluidView& v) { ReferenceStepParticles(v, g_random); }},
-    {"BuildDensityField", &CFluidView::BuildDensityField, ReferenceBuildDensityField},
-    {"FindCrossings", &CFluidView::FindCrossings, ReferenceFindCrossings},
-    {"ComputeNodeNormals", &CFluidView::ComputeNodeNormals, ReferenceComputeNodeNormals},
-    {"ComputeCrossingNormals", &CFluidView::ComputeCrossingNormals, ReferenceComputeCrossingNormals},
+// Each stage of the program beside its straightforward reference, so that every ratio
+// comes from one run: the references in the order of kTimedStages.
+using Baseline = void (*)(CFluidView&);
+const Baseline kBaselines[] = {
+    [](CFluidView& v) { ReferenceStepParticles(v, g_random); },
+    ReferenceBuildDensityField,
+    ReferenceFindCrossings,
+    ReferenceComputeNodeNormals,
+    ReferenceComputeCrossingNormals,
 };
+static_assert(sizeof kBaselines / sizeof kBaselines[0] == kTimedStageCount, "a reference for every stage");
 
 // The program's stage at the best level the machine has (the plain name) and at each
 // lower level (".../sse2", ".../scalar"), and the reference (".../baseline").
@@ -45,18 +41,19 @@ const Variant kVariants[] = {
     {"/scalar", false, SimdLevel::Scalar},
 };
 
-void BM_Stage(benchmark::State& state, const StageEntry* entry, const Variant* variant)
+void BM_Stage(benchmark::State& state, int index, const Variant* variant)
 {
     CFluidView& view = BenchView();
-    const bool moves = entry->stage == &CFluidView::StepParticles;
+    const TimedStage& stage = kTimedStages[index];
+    const bool moves = stage.run == &CFluidView::StepParticles;
     ParticleState saved;
     saved.Save(view);
     CapSimdLevel(variant->level);
     for (auto _ : state) {
         if (variant->baseline)
-            entry->baseline(view);
+            kBaselines[index](view);
         else
-            (view.*entry->stage)();
+            (view.*stage.run)();
         benchmark::ClobberMemory();
         if (moves) {
             state.PauseTiming();
@@ -72,10 +69,10 @@ void BM_Stage(benchmark::State& state, const StageEntry* entry, const Variant* v
 
 void RegisterFieldBenchmarks()
 {
-    for (const StageEntry& entry : kStages) {
+    for (int s = 0; s < kTimedStageCount; ++s) {
         for (const Variant& v : kVariants) {
             if (v.suffix[0] == '\0' || v.baseline || v.level < BestSimdLevel())
-                benchmark::RegisterBenchmark((std::string(entry.name) + v.suffix).c_str(), BM_Stage, &entry, &v);
+                benchmark::RegisterBenchmark((std::string(kTimedStages[s].name) + v.suffix).c_str(), BM_Stage, s, &v);
         }
     }
 }

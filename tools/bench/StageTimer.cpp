@@ -32,20 +32,6 @@ constexpr double MIN_SAMPLE_US = 1000.0;
 // while it runs) and for the processor to settle, before anything is measured.
 constexpr double WARM_UP_US = 300000.0;
 
-struct Stage {
-    const char* name;
-    void (CFluidView::*run)();
-};
-
-const Stage kStages[] = {
-    {"StepParticles", &CFluidView::StepParticles},
-    {"BuildDensityField", &CFluidView::BuildDensityField},
-    {"FindCrossings", &CFluidView::FindCrossings},
-    {"ComputeNodeNormals", &CFluidView::ComputeNodeNormals},
-    {"ComputeCrossingNormals", &CFluidView::ComputeCrossingNormals},
-};
-constexpr int STAGE_COUNT = sizeof kStages / sizeof kStages[0];
-
 using Clock = std::chrono::steady_clock;
 
 double MicrosecondsSince(Clock::time_point start)
@@ -54,7 +40,7 @@ double MicrosecondsSince(Clock::time_point start)
 }
 
 // Microseconds per call over a batch of at least MIN_SAMPLE_US.
-double Sample(CFluidView& view, const Stage& stage, const ParticleState& saved)
+double Sample(CFluidView& view, const TimedStage& stage, const ParticleState& saved)
 {
     const bool moves = stage.run == &CFluidView::StepParticles;
     double total = 0.0;
@@ -106,32 +92,29 @@ int main(int argc, char** argv)
     ParticleState saved;
     saved.Save(*view);
 
-    std::vector<SimdLevel> levels;
-    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2})
-        if (level <= BestSimdLevel())
-            levels.push_back(level);
+    const SimdLevels levels = AvailableSimdLevels();
 
     const Clock::time_point warmUp = Clock::now();
     while (MicrosecondsSince(warmUp) < WARM_UP_US) {
         for (const SimdLevel level : levels) {
             CapSimdLevel(level);
-            for (const Stage& stage : kStages)
+            for (const TimedStage& stage : kTimedStages)
                 Sample(*view, stage, saved);
         }
     }
 
-    std::vector<double> samples[STAGE_COUNT][3];
+    std::vector<double> samples[kTimedStageCount][3];
     for (int r = 0; r < rounds; ++r) {
         for (const SimdLevel level : levels) {
             CapSimdLevel(level);
-            for (int s = 0; s < STAGE_COUNT; ++s)
-                samples[s][int(level)].push_back(Sample(*view, kStages[s], saved));
+            for (int s = 0; s < kTimedStageCount; ++s)
+                samples[s][int(level)].push_back(Sample(*view, kTimedStages[s], saved));
         }
     }
     CapSimdLevel(BestSimdLevel());
 
-    for (int s = 0; s < STAGE_COUNT; ++s)
+    for (int s = 0; s < kTimedStageCount; ++s)
         for (const SimdLevel level : levels)
-            std::printf("%s %s %.3f\n", kStages[s].name, SimdLevelName(level), Median(samples[s][int(level)]));
+            std::printf("%s %s %.3f\n", kTimedStages[s].name, SimdLevelName(level), Median(samples[s][int(level)]));
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "app/FluidApp.h"
 #include "framework/Afx.h"
 #include "framework/offscreen/Offscreen.h"
+#include "framework/offscreen/ScriptRun.h"
 #include "view/FluidView.h"
 #include "view/SimdLevel.h"
 
@@ -30,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -94,16 +94,14 @@ bool ReadSimdCap(SimdLevel& cap, std::string& message)
     cap = BestSimdLevel();
     if (name == nullptr || *name == '\0')
         return true;
-    std::string names;
-    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2}) {
-        if (level > cap)
-            break;
-        if (strcasecmp(name, SimdLevelName(level)) == 0) {
-            cap = level;
-            return true;
-        }
-        names += std::string(names.empty() ? "" : ", ") + SimdLevelName(level);
+    SimdLevel named;
+    if (FindSimdLevel(name, named) && named <= cap) {
+        cap = named;
+        return true;
     }
+    std::string names;
+    for (const SimdLevel level : AvailableSimdLevels())
+        names += std::string(names.empty() ? "" : ", ") + SimdLevelName(level);
     message = "AQUABOX_SIMD must be one of " + names + " (the levels of this processor), not " + Quoted(name);
     return false;
 }
@@ -145,27 +143,18 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, std::FILE* d
 {
     if (!offscreen::Start(700, 700))
         return Report(1, "the program did not start");
-    std::size_t next = 0;
-    for (std::uint64_t frame = 1; frame <= opt.frames; ++frame) {
-        while (next < events.size() && events[next].frame == frame) {
-            const ScriptEvent& ev = events[next++];
-            // As in aquabox-offscreen: the scene the last frame left is written before the exit.
-            if (ev.action == ScriptAction::CommandExit) {
-                if (const int status = WriteDump(opt))
-                    return status;
-            }
-            offscreen::Deliver(ev);
-            if (offscreen::HasQuit())
-                break;
-        }
-        if (offscreen::HasQuit() || !offscreen::RunFrame())
-            break;
+    offscreen::ScriptRun run(events);
+    // As in aquabox-offscreen: the scene the last frame left is written before the exit.
+    const int status = run.RunTo(opt.frames, [&] { return WriteDump(opt); }, [&](std::uint64_t frame) {
         if (digest != nullptr)
             std::fprintf(digest, "%llu %016llx\n", static_cast<unsigned long long>(frame),
                          static_cast<unsigned long long>(CallsDigest()));
         // Emptied every frame, the log keeps its storage.
         glrec::Reset();
-    }
+        return 0;
+    });
+    if (status != 0)
+        return status;
     if (!offscreen::HasQuit()) {
         if (const int status = WriteDump(opt))
             return status;

@@ -26,13 +26,13 @@
 #include "framework/Script.h"
 #include "framework/UserText.h"
 #include "framework/offscreen/Offscreen.h"
+#include "framework/offscreen/ScriptRun.h"
 #include "view/FluidView.h"
 #include "view/SimdLevel.h"
 #include "view/StateDump.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <strings.h>
 #include <string>
 #include <vector>
 
@@ -83,12 +83,8 @@ bool ReadSimdCap(SimdLevel& cap, std::string& message)
         cap = BestSimdLevel();
         return true;
     }
-    for (const SimdLevel level : {SimdLevel::Scalar, SimdLevel::SSE2, SimdLevel::AVX2}) {
-        if (strcasecmp(name, SimdLevelName(level)) == 0) {
-            cap = level;
-            return true;
-        }
-    }
+    if (FindSimdLevel(name, cap))
+        return true;
     message = std::string(kSimdVariable) + " must be scalar, sse2 or avx2, not " + Quoted(name);
     return false;
 }
@@ -118,25 +114,14 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter*
     Progress progress(opt.frames);
     if (!offscreen::Start(opt.width, opt.height))
         return Report(kFailed, "the program did not start");
-    std::size_t next = 0;
-    std::uint64_t ran = 0;
+    offscreen::ScriptRun run(events);
     ViewSize size{opt.width, opt.height};
-    for (std::uint64_t frame = 1; frame <= opt.frames; ++frame) {
-        while (next < events.size() && events[next].frame == frame) {
-            const ScriptEvent& ev = events[next++];
-            // The window goes with the exit: what the last frame left is written first.
-            if (ev.action == ScriptAction::CommandExit) {
-                size = LastViewSize();
-                if (const int status = WriteResults(opt, ran))
-                    return status;
-            }
-            offscreen::Deliver(ev);
-            if (offscreen::HasQuit())
-                break;
-        }
-        if (offscreen::HasQuit() || !offscreen::RunFrame())
-            break;
-        ran = frame;
+    // The window goes with the exit: what the last frame left is written first.
+    const auto beforeExit = [&] {
+        size = LastViewSize();
+        return WriteResults(opt, run.Frames());
+    };
+    const auto afterFrame = [&](std::uint64_t frame) {
         progress.FrameDone(frame);
         std::string error;
         if (video != nullptr && !video->Add(offscreen::PresentedImage(), error))
@@ -144,7 +129,11 @@ int Run(const Options& opt, const std::vector<ScriptEvent>& events, VideoWriter*
         if (opt.pngEvery != 0 && (frame - 1) % opt.pngEvery == 0 &&
             !WritePng(offscreen::PresentedImage(), FramePath(opt.pngDir, frame), error))
             return progress.End(), Report(kFailed, error);
-    }
+        return 0;
+    };
+    if (const int status = run.RunTo(opt.frames, beforeExit, afterFrame))
+        return status;
+    const std::uint64_t ran = run.Frames();
     if (!offscreen::HasQuit()) {
         size = LastViewSize();
         if (const int status = WriteResults(opt, ran))

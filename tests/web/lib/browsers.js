@@ -12,7 +12,6 @@
 
 const {spawn} = require('child_process');
 const fs = require('fs');
-const os = require('os');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 
@@ -92,6 +91,9 @@ function startXvfb() {
     const child = spawn(xvfb, ['-displayfd', '3', '-nolisten', 'tcp', '-screen', '0', '1280x1024x24'], {
       stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
     });
+    // Ended with this process too, whatever way it ends.
+    const end = () => child.kill();
+    process.on('exit', end);
     let number = '';
     let errors = '';
     const timer = setTimeout(() => {
@@ -99,20 +101,16 @@ function startXvfb() {
       reject(new Error('Xvfb did not start within 20 s'));
     }, 20000);
     child.stderr.on('data', (d) => { errors += d; });
+    // Once the display is there, the rejection is of no effect.
     child.on('exit', (code) => {
       clearTimeout(timer);
+      process.removeListener('exit', end);
       reject(new Error(`Xvfb ended at start (${code}): ${errors.trim().split('\n').pop()}`));
     });
-    // Ended with this process too, whatever way it ends.
-    const end = () => child.kill();
-    process.on('exit', end);
-    child.on('exit', () => process.removeListener('exit', end));
     child.stdio[3].on('data', (d) => {
       number += d;
       if (!number.includes('\n')) return;
       clearTimeout(timer);
-      child.removeAllListeners('exit');
-      child.on('exit', () => process.removeListener('exit', end));
       resolve({
         display: ':' + number.trim(),
         stop: () => new Promise((done) => {
@@ -126,42 +124,29 @@ function startXvfb() {
 }
 
 // Starts the browser headless. options.args: more command-line arguments;
-// options.prefs: more Firefox preferences; options.timeout: for the start (ms).
+// options.prefs: more Firefox preferences.
 async function launch(name, options = {}) {
   const executablePath = executable(name);
   if (!executablePath) {
     throw new Error(`no ${name} found: install Debian's ${BROWSERS[name].names[0]} or set ${BROWSERS[name].variable}`);
   }
+  const common = {executablePath, headless: true, timeout: 60000, protocolTimeout: 180000, defaultViewport: null};
   const extra = options.args || [];
   if (name === 'chromium') {
     // Chromium's sandbox refuses to run as root; anyone else keeps it.
     const args = [...CHROMIUM_ARGS, ...(isRoot() ? ['--no-sandbox'] : []), ...extra];
-    return puppeteer.launch({
-      browser: 'chrome',
-      executablePath,
-      headless: true,
-      args,
-      timeout: options.timeout || 60000,
-      protocolTimeout: options.protocolTimeout || 180000,
-      defaultViewport: null,
-    });
+    return puppeteer.launch({...common, browser: 'chrome', args});
   }
-  const env = {...process.env, TMPDIR: process.env.TMPDIR || os.tmpdir()};
   const xvfb = process.env.DISPLAY ? null : await startXvfb();
-  if (xvfb) env.DISPLAY = xvfb.display;
   let browser;
   try {
     // Firefox keeps its profile under the temporary folder; puppeteer removes it on close.
     browser = await puppeteer.launch({
+      ...common,
       browser: 'firefox',
-      executablePath,
-      headless: true,
       args: extra,
       extraPrefsFirefox: {...FIREFOX_PREFS, ...(options.prefs || {})},
-      timeout: options.timeout || 60000,
-      protocolTimeout: options.protocolTimeout || 180000,
-      defaultViewport: null,
-      env,
+      env: xvfb ? {...process.env, DISPLAY: xvfb.display} : process.env,
     });
   } catch (e) {
     if (xvfb) await xvfb.stop();
@@ -176,22 +161,16 @@ async function launch(name, options = {}) {
         await xvfb.stop();
       }
     };
-    browser.once('disconnected', () => { xvfb.stop(); });
   }
   return browser;
 }
 
-// A new page whose viewport is width x height CSS pixels at the scale given.
-async function openPage(browser, {width = 800, height = 800, deviceScaleFactor = 1} = {}) {
-  const page = await browser.newPage();
+// A new page, of a browser or of one of its contexts, whose viewport is width x height CSS
+// pixels at the scale given.
+async function openPage(browserOrContext, {width = 800, height = 800, deviceScaleFactor = 1} = {}) {
+  const page = await browserOrContext.newPage();
   await page.setViewport({width, height, deviceScaleFactor});
   return page;
 }
 
-// The browsers asked for by AQUABOX_BROWSERS (comma separated), else both.
-function requestedBrowsers() {
-  const list = process.env.AQUABOX_BROWSERS;
-  return list ? list.split(',').map((s) => s.trim()).filter(Boolean) : Object.keys(BROWSERS);
-}
-
-module.exports = {launch, openPage, executable, requestedBrowsers, isRoot, CHROMIUM_ARGS, FIREFOX_PREFS};
+module.exports = {launch, openPage};

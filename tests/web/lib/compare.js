@@ -10,7 +10,19 @@
 // pixels equal in R, G and B; largest: the largest difference of any channel; diff: a
 // picture ({width, height, rgba}) of the reference dimmed to a third, with each differing
 // pixel red, the brighter the larger its difference.
+//
+//   drawnPixels(picture) -> the pixels that are not black
 'use strict';
+
+function lit(rgba, o) {
+  return rgba[o] | rgba[o + 1] | rgba[o + 2];
+}
+
+function drawnPixels({width, height, rgba}) {
+  let drawn = 0;
+  for (let o = 0; o < width * height * 4; o += 4) if (lit(rgba, o)) drawn++;
+  return drawn;
+}
 
 function compare(a, b, {threshold = 4} = {}) {
   if (a.width !== b.width || a.height !== b.height) {
@@ -30,7 +42,7 @@ function compare(a, b, {threshold = 4} = {}) {
       Math.abs(a.rgba[o + 2] - b.rgba[o + 2]));
     if (d > largest) largest = d;
     if (d === 0) identical++;
-    if (a.rgba[o] | a.rgba[o + 1] | a.rgba[o + 2] | b.rgba[o] | b.rgba[o + 1] | b.rgba[o + 2]) drawn++;
+    if (lit(a.rgba, o) || lit(b.rgba, o)) drawn++;
     if (d > threshold) {
       differing++;
       diff[o] = Math.min(255, 128 + 4 * d);
@@ -56,4 +68,4 @@ function compare(a, b, {threshold = 4} = {}) {
   };
 }
 
-module.exports = {compare};
+module.exports = {compare, drawnPixels};

@@ -3,9 +3,8 @@
 //   decode(buffer) -> {width, height, rgba}   rgba: Uint8Array, rows top down
 //   encode({width, height, rgba}) -> Buffer   8-bit RGBA, rows top down
 //
-// decode reads what browsers and libpng write for pictures: 8-bit grey, grey with alpha,
-// RGB, RGBA and palette images (with tRNS), 16-bit grey, RGB and RGBA (the high byte
-// kept), without interlacing. Anything else, a damaged chunk or a short image throws.
+// decode reads what browsers and aquabox-offscreen write: 8-bit RGB and RGBA, without
+// interlacing. Anything else, a damaged chunk or a short image throws.
 'use strict';
 
 const zlib = require('zlib');
@@ -30,8 +29,8 @@ function crc32(...parts) {
   return (c ^ 0xffffffff) >>> 0;
 }
 
-// Channels per pixel of each colour type.
-const CHANNELS = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4};
+// Channels per pixel of the colour types read: RGB and RGBA.
+const CHANNELS = {2: 3, 6: 4};
 
 function paeth(a, b, c) {
   const p = a + b - c;
@@ -47,8 +46,6 @@ function decode(buffer) {
   if (data.length < 8 || !data.subarray(0, 8).equals(SIGNATURE)) throw new Error('not a PNG file');
   let offset = 8;
   let header = null;
-  let palette = null;
-  let transparency = null;
   const idat = [];
   let ended = false;
   while (!ended) {
@@ -70,12 +67,6 @@ function decode(buffer) {
           interlace: body[12],
         };
         break;
-      case 'PLTE':
-        palette = body;
-        break;
-      case 'tRNS':
-        transparency = body;
-        break;
       case 'IDAT':
         idat.push(body);
         break;
@@ -90,10 +81,10 @@ function decode(buffer) {
   if (!header) throw new Error('PNG file without a header');
   const {width, height, depth, colorType, interlace} = header;
   const channels = CHANNELS[colorType];
-  if (!channels || interlace !== 0 || !(depth === 8 || (depth === 16 && colorType !== 3))) {
+  if (!channels || interlace !== 0 || depth !== 8) {
     throw new Error(`PNG format not read here: colour type ${colorType}, depth ${depth}, interlace ${interlace}`);
   }
-  const bpp = channels * (depth / 8);
+  const bpp = channels;
   const stride = width * bpp;
   const raw = zlib.inflateSync(Buffer.concat(idat));
   if (raw.length < (stride + 1) * height) throw new Error('PNG image data cut short');
@@ -119,41 +110,13 @@ function decode(buffer) {
     }
   }
   const rgba = new Uint8Array(width * height * 4);
-  const step = depth / 8; // the high byte of a 16-bit sample
   for (let i = 0; i < width * height; i++) {
     const p = i * bpp;
     const o = i * 4;
-    switch (colorType) {
-      case 0:
-        rgba[o] = rgba[o + 1] = rgba[o + 2] = pixels[p];
-        rgba[o + 3] = 255;
-        break;
-      case 4:
-        rgba[o] = rgba[o + 1] = rgba[o + 2] = pixels[p];
-        rgba[o + 3] = pixels[p + step];
-        break;
-      case 2:
-        rgba[o] = pixels[p];
-        rgba[o + 1] = pixels[p + step];
-        rgba[o + 2] = pixels[p + 2 * step];
-        rgba[o + 3] = 255;
-        break;
-      case 6:
-        rgba[o] = pixels[p];
-        rgba[o + 1] = pixels[p + step];
-        rgba[o + 2] = pixels[p + 2 * step];
-        rgba[o + 3] = pixels[p + 3 * step];
-        break;
-      case 3: {
-        const index = pixels[p];
-        if (!palette || index * 3 + 2 >= palette.length) throw new Error('PNG palette index out of range');
-        rgba[o] = palette[index * 3];
-        rgba[o + 1] = palette[index * 3 + 1];
-        rgba[o + 2] = palette[index * 3 + 2];
-        rgba[o + 3] = transparency && index < transparency.length ? transparency[index] : 255;
-        break;
-      }
-    }
+    rgba[o] = pixels[p];
+    rgba[o + 1] = pixels[p + 1];
+    rgba[o + 2] = pixels[p + 2];
+    rgba[o + 3] = channels === 4 ? pixels[p + 3] : 255;
   }
   return {width, height, rgba};
 }
@@ -196,4 +159,4 @@ function flipRows({width, height, rgba}) {
   return {width, height, rgba: out};
 }
 
-module.exports = {decode, encode, flipRows, crc32};
+module.exports = {decode, encode, flipRows};

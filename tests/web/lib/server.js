@@ -1,4 +1,4 @@
-// A small static file server on 127.0.0.1 and a free port, for the page tests.
+// A small static file server on 127.0.0.1, for the browser tests and scripts/serve-web.
 //
 //   const server = await serve('/path/to/site', {'/scripts/': '/path/to/scripts'});
 //   ... server.url + 'index.html' ...
@@ -6,7 +6,8 @@
 //
 // Serves the files under the root (and under each mounted folder, by URL prefix) with
 // their content types; anything outside them, and anything that is not a regular file,
-// is 404. GET and HEAD only.
+// is 404. GET and HEAD only. options.port: the port (default 0, any free one);
+// options.cacheControl: the Cache-Control header (default no-store).
 'use strict';
 
 const fs = require('fs');
@@ -34,7 +35,7 @@ function resolveUnder(root, relative) {
   return file === base || file.startsWith(base + path.sep) ? file : null;
 }
 
-function serve(root, mounts = {}) {
+function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store'} = {}) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
   const server = http.createServer((req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -64,7 +65,7 @@ function serve(root, mounts = {}) {
       res.writeHead(200, {
         'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
         'Content-Length': st.size,
-        'Cache-Control': 'no-store',
+        'Cache-Control': cacheControl,
       });
       if (req.method === 'HEAD') {
         res.end();
@@ -75,11 +76,11 @@ function serve(root, mounts = {}) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const {port} = server.address();
+    server.listen(port, '127.0.0.1', () => {
+      const bound = server.address().port;
       resolve({
-        port,
-        url: `http://127.0.0.1:${port}/`,
+        port: bound,
+        url: `http://127.0.0.1:${bound}/`,
         close: () => new Promise((done) => {
           server.closeAllConnections();
           server.close(() => done());

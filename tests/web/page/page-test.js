@@ -10,15 +10,16 @@
 // then reported as skipped). Screenshots of what the case saw go to --out.
 'use strict';
 
-const {execFile} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const {launch} = require('../lib/browsers');
+const {parseArgs} = require('../lib/args');
+const {launch, openPage} = require('../lib/browsers');
 const {serve} = require('../lib/server');
 const {decode, encode} = require('../lib/png');
-const {compare} = require('../lib/compare');
+const {compare, drawnPixels} = require('../lib/compare');
+const {runOffscreen, offscreenPicture} = require('../lib/reference');
 
 const SKIP = 77;
 const SESSIONS = path.join(__dirname, 'sessions');
@@ -26,15 +27,8 @@ const DEFAULTS = {azimuth: -1.5, polar: 1.5, distance: 3.0, iso: 20.0};
 
 class Skip extends Error {}
 
-function parseArgs(argv) {
-  const opts = {};
-  for (let i = 0; i < argv.length; i += 2) {
-    if (argv[i + 1] === undefined) throw new Error(`${argv[i]} needs a value`);
-    opts[argv[i].replace(/^--/, '')] = argv[i + 1];
-  }
-  for (const required of ['browser', 'case', 'site', 'offscreen']) {
-    if (!opts[required]) throw new Error(`--${required} is needed`);
-  }
+function options(argv) {
+  const opts = parseArgs(argv, {required: ['browser', 'case', 'site', 'offscreen']});
   opts.out = opts.out || fs.mkdtempSync(path.join(os.tmpdir(), 'aquabox-page-'));
   return opts;
 }
@@ -56,15 +50,6 @@ function floats(bytes) {
 
 function int32(bytes) {
   return Buffer.from(bytes).readInt32LE(0);
-}
-
-function runOffscreen(bin, args) {
-  return new Promise((resolve, reject) => {
-    execFile(bin, args, {env: {...process.env, LANG: 'C.UTF-8'}, maxBuffer: 1 << 20}, (err, stdout, stderr) => {
-      if (err && err.code === undefined) return reject(err);
-      resolve({status: err ? err.code : 0, stdout: stdout, stderr: stderr});
-    });
-  });
 }
 
 function readDump(dir) {
@@ -118,13 +103,12 @@ class Fixture {
 
   // Opens index.html (with query, the part after index.html) at the size and scale given.
   async open(query = '', {width = 720, height = 744, scale = 1, waitFrames = 3} = {}) {
-    const page = await this.context.newPage();
+    const page = await openPage(this.context, {width, height, deviceScaleFactor: scale});
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(String(e.message || e)));
     page.on('console', (m) => {
       if (m.type() === 'error' && !/Failed to load resource/.test(m.text())) page.errors.push(m.text());
     });
-    await page.setViewport({width, height, deviceScaleFactor: scale});
     await page.goto(this.server.url + 'index.html' + query);
     await page.waitForFunction(() => window.aquabox !== undefined);
     if (waitFrames > 0) await this.frames(page, waitFrames);
@@ -336,8 +320,8 @@ async function menus(t, lang) {
   const texts = MENUS[lang];
   await t.start({lang});
   const page = await t.open();
-  check(JSON.stringify(await t.menuTitles(page)) === JSON.stringify(texts.titles),
-    `menu bar: ${(await t.menuTitles(page)).join(' | ')}`);
+  const shownTitles = await t.menuTitles(page);
+  check(JSON.stringify(shownTitles) === JSON.stringify(texts.titles), `menu bar: ${shownTitles.join(' | ')}`);
   const titles = await page.$$('#menubar .title');
   for (let i = 0; i < titles.length; i++) {
     await titles[i].click();
@@ -364,7 +348,8 @@ async function menus(t, lang) {
   check((await focused()) === texts.items[texts.titles[0]][0][0], 'Alt+F did not put the first item under the keyboard');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowDown');
-  check((await focused()) === texts.items[texts.titles[1]][1][0], `Right, Down reached ${await focused()}`);
+  const reached = await focused();
+  check(reached === texts.items[texts.titles[1]][1][0], `Right, Down reached ${reached}`);
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 5000});
   check(await page.$eval('#menubar', (m) => getComputedStyle(m).display === 'none'), 'full screen shows the menu bar');
@@ -635,8 +620,7 @@ async function copyLink(t) {
   check(copied.startsWith(t.server.url + 'index.html#s='), `the link is ${copied.slice(0, 80)}`);
   const linked = (url) => zlib.inflateRawSync(Buffer.from(url.slice(url.indexOf('#s=') + 3), 'base64url')).toString();
   check(linked(copied) === script, 'the link holds another text');
-  const second = await t.context.newPage();
-  await second.setViewport({width: 720, height: 744});
+  const second = await openPage(t.context, {width: 720, height: 744});
   await second.goto(copied);
   await second.waitForFunction((f) => window.aquabox && window.aquabox.frame >= f, {}, lastFrame(script) + 3);
   await second.keyboard.press(' ');
@@ -756,7 +740,7 @@ async function contextLost(t) {
   const size = await t.canvasSize(page);
   sameDumps(await t.dump(page), await t.offscreenDump('', frames, size));
   const picture = await t.picture(page);
-  check(compare(picture, picture).drawn > picture.width * picture.height / 20, 'nothing drawn after the restore');
+  check(drawnPixels(picture) > picture.width * picture.height / 20, 'nothing drawn after the restore');
   // Lost and restored while paused: the same picture again at once, and no frame counted.
   await page.evaluate(() => window.lose.loseContext());
   await sleep(100);
@@ -777,10 +761,9 @@ async function liquid(t) {
   const frames = await page.evaluate(() => window.aquabox.frame);
   const size = await t.canvasSize(page);
   const web = await t.picture(page);
-  const png = path.join(t.work, 'offscreen.png');
-  const run = await runOffscreen(t.opts.offscreen, ['--frames', String(frames), '--size', `${size[0]}x${size[1]}`, '--png', png]);
-  check(run.status === 0, run.stderr);
-  const result = compare(web, decode(fs.readFileSync(png)), {threshold: 4});
+  const reference = await offscreenPicture(t.opts.offscreen, ['--frames', String(frames), '--size', `${size[0]}x${size[1]}`],
+    path.join(t.work, 'offscreen.png'));
+  const result = compare(web, reference, {threshold: 4});
   fs.writeFileSync(path.join(t.opts.out, `${t.browserName}-liquid-diff.png`), encode(result.diff));
   console.log(`liquid: frame ${frames} at ${size[0]}x${size[1]}: ${result.share.toFixed(3)} % of the pixels differ by more than 4 levels (largest ${result.largest})`);
   check(result.drawn > web.width * web.height / 10, 'the view shows almost nothing');
@@ -818,8 +801,7 @@ async function frameRate(t) {
 // frame presented, on the local server (reported, not judged).
 async function load(t) {
   await t.start();
-  const page = await t.context.newPage();
-  await page.setViewport({width: 700, height: 724});
+  const page = await openPage(t.context, {width: 700, height: 724});
   await page.evaluateOnNewDocument(() => {
     const watch = () => {
       if (window.aquabox && window.aquabox.frame > 0) window.firstFrame = performance.now();
@@ -875,7 +857,7 @@ const CASES = {
 };
 
 async function main() {
-  const opts = parseArgs(process.argv.slice(2));
+  const opts = options(process.argv.slice(2));
   const run = CASES[opts.case];
   if (!run) throw new Error(`no case ${opts.case}: ${Object.keys(CASES).join(', ')}`);
   fs.mkdirSync(opts.out, {recursive: true});

@@ -16,6 +16,7 @@
 
 #include "framework/Script.h"
 #include "framework/offscreen/Offscreen.h"
+#include "framework/offscreen/ScriptRun.h"
 #include "framework/web/gl/WebGL.h"
 
 #include <emscripten/emscripten.h>
@@ -29,8 +30,7 @@ namespace {
 
 int g_version = 0;
 std::vector<ScriptEvent> g_events;
-std::size_t g_next = 0;
-std::uint64_t g_frames = 0;
+offscreen::ScriptRun g_run(g_events);
 bool g_started = false;
 std::string g_message;
 std::vector<unsigned char> g_picture;
@@ -85,18 +85,9 @@ EMSCRIPTEN_KEEPALIVE const char* harness_message()
 // exit ends the run.
 EMSCRIPTEN_KEEPALIVE int harness_run(int lastFrame)
 {
-    while (g_started && !offscreen::HasQuit() && g_frames < static_cast<std::uint64_t>(lastFrame)) {
-        const std::uint64_t frame = g_frames + 1;
-        while (g_next < g_events.size() && g_events[g_next].frame == frame) {
-            offscreen::Deliver(g_events[g_next++]);
-            if (offscreen::HasQuit())
-                break;
-        }
-        if (offscreen::HasQuit() || !offscreen::RunFrame())
-            break;
-        g_frames = frame;
-    }
-    return static_cast<int>(g_frames);
+    if (g_started)
+        g_run.RunTo(static_cast<std::uint64_t>(lastFrame));
+    return static_cast<int>(g_run.Frames());
 }
 
 EMSCRIPTEN_KEEPALIVE unsigned char* harness_read()

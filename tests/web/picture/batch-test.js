@@ -9,23 +9,16 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {launch, openPage} = require('../lib/browsers');
-const {serve} = require('../lib/server');
-const {encode, flipRows} = require('../lib/png');
+const {parseArgs} = require('../lib/args');
+const {withHarness, readPicture} = require('../lib/harness');
+const {encode} = require('../lib/png');
 const {compare} = require('../lib/compare');
 
 async function main() {
-  const opts = {};
-  const argv = process.argv.slice(2);
-  for (let i = 0; i < argv.length; i += 2) opts[argv[i].replace(/^--/, '')] = argv[i + 1];
-  if (!opts.browser || !opts.harness) throw new Error('--browser and --harness are needed');
+  const opts = parseArgs(process.argv.slice(2), {required: ['browser', 'harness']});
   opts.out = opts.out || fs.mkdtempSync(path.join(os.tmpdir(), 'aquabox-batches-'));
   fs.mkdirSync(opts.out, {recursive: true});
-  const server = await serve(opts.harness);
-  const browser = await launch(opts.browser);
-  try {
-    const page = await openPage(browser, {width: 720, height: 720});
-    await page.goto(server.url + 'harness.html');
+  return withHarness(opts.browser, opts.harness, async (page) => {
     const pictures = await page.evaluate(async () => {
       const h = await window.harness;
       h.start('', 0);
@@ -38,8 +31,7 @@ async function main() {
       }
       return out;
     });
-    const [whole, parts] = pictures.map(({picture}) =>
-      flipRows({width: picture.width, height: picture.height, rgba: new Uint8Array(Buffer.from(picture.rgba, 'base64'))}));
+    const [whole, parts] = pictures.map(({picture}) => readPicture(picture));
     fs.writeFileSync(path.join(opts.out, 'whole.png'), encode(whole));
     fs.writeFileSync(path.join(opts.out, 'parts.png'), encode(parts));
     const result = compare(whole, parts, {threshold: 0});
@@ -49,10 +41,7 @@ async function main() {
       `separate ones in ${p.draws} draws, ${p.triangles} triangles; ${result.differing} pixels differ ` +
       `(largest difference ${result.largest}); pictures in ${opts.out}`);
     return result.differing === 0 && w.triangles === p.triangles && result.drawn > 0 ? 0 : 1;
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
 }
 
 main().then((status) => process.exit(status), (e) => {

@@ -20,13 +20,11 @@ const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {launch, openPage} = require('../lib/browsers');
-const {serve} = require('../lib/server');
+const {parseArgs} = require('../lib/args');
+const {withHarness} = require('../lib/harness');
 
-function parseArgs(argv) {
-  const opts = {browser: 'chromium', frames: 300, seconds: 10, webgl: 0};
-  for (let i = 0; i < argv.length; i += 2) opts[argv[i].replace(/^--/, '')] = argv[i + 1];
-  if (!opts.harness || !opts.offscreen) throw new Error('--harness and --offscreen are needed');
+function options(argv) {
+  const opts = parseArgs(argv, {defaults: {browser: 'chromium', frames: 300, seconds: 10, webgl: 0}, required: ['harness', 'offscreen']});
   opts.frames = Number(opts.frames);
   opts.seconds = Number(opts.seconds);
   opts.webgl = Number(opts.webgl);
@@ -54,83 +52,67 @@ function quantile(values, q) {
   return s[Math.min(s.length - 1, Math.floor(q * s.length))];
 }
 
-async function withPage(opts, server, body) {
-  const browser = await launch(opts.browser);
-  try {
-    const page = await openPage(browser, {width: 720, height: 720});
-    await page.goto(server.url + 'harness.html');
-    return await body(page);
-  } finally {
-    await browser.close();
-  }
-}
-
 async function main() {
-  const opts = parseArgs(process.argv.slice(2));
+  const opts = options(process.argv.slice(2));
   const script = shakingScript(Math.max(opts.frames, 40 * opts.seconds));
-  const server = await serve(opts.harness);
-  try {
-    // 1. Frame by frame, each drawn to the end.
-    const frames = await withPage(opts, server, (page) => page.evaluate(async (text, count, version) => {
-      const h = await window.harness;
-      h.start(text, version);
-      const out = [];
-      const heap = [];
-      for (let f = 1; f <= count; f++) {
-        if (f === 21 || f === count) heap.push(h.heapInUse());
-        const t0 = performance.now();
-        h.run(f);
-        const t1 = performance.now();
-        h.finish();
-        const t2 = performance.now();
-        const s = h.statistics();
-        out.push({cycle: t1 - t0, wait: t2 - t1, gl: s.milliseconds, draws: s.draws, vertices: s.vertices, triangles: s.triangles});
-      }
-      return {frames: out, version: h.webglVersion(), heap};
-    }, script, opts.frames, opts.webgl));
-    const warm = frames.frames.slice(10);
-    const cycle = warm.map((f) => f.cycle);
-    const wait = warm.map((f) => f.wait);
-    const total = warm.map((f) => f.cycle + f.wait);
-    const gl = warm.map((f) => f.gl);
-    console.log(`${opts.browser}, WebGL ${frames.version}, 700x700, ${warm.length} frames after 10 to warm up:`);
-    console.log(`  frame cycle (stages and gathering): median ${median(cycle).toFixed(2)} ms`);
-    console.log(`  waiting for the drawing (gl.finish): median ${median(wait).toFixed(2)} ms`);
-    console.log(`  the frame in all: median ${median(total).toFixed(2)} ms, 90th percentile ${quantile(total, 0.9).toFixed(2)} ms, largest ${Math.max(...total).toFixed(2)} ms`);
-    console.log(`  in the WebGL calls (submission and the wait): median ${median(gl).toFixed(2)} ms`);
-    console.log(`  heap in use before frame 21: ${frames.heap[0]} bytes, before frame ${opts.frames}: ${frames.heap[1]} bytes`);
-    console.log(`  draws a frame: median ${median(warm.map((f) => f.draws))}; vertices ${median(warm.map((f) => f.vertices))}; triangles ${median(warm.map((f) => f.triangles))}`);
+  // 1. Frame by frame, each drawn to the end.
+  const frames = await withHarness(opts.browser, opts.harness, (page) => page.evaluate(async (text, count, version) => {
+    const h = await window.harness;
+    h.start(text, version);
+    const out = [];
+    const heap = [];
+    for (let f = 1; f <= count; f++) {
+      if (f === 21 || f === count) heap.push(h.heapInUse());
+      const t0 = performance.now();
+      h.run(f);
+      const t1 = performance.now();
+      h.finish();
+      const t2 = performance.now();
+      const s = h.statistics();
+      out.push({cycle: t1 - t0, wait: t2 - t1, gl: s.milliseconds, draws: s.draws, vertices: s.vertices, triangles: s.triangles});
+    }
+    return {frames: out, version: h.webglVersion(), heap};
+  }, script, opts.frames, opts.webgl));
+  const warm = frames.frames.slice(10);
+  const cycle = warm.map((f) => f.cycle);
+  const wait = warm.map((f) => f.wait);
+  const total = warm.map((f) => f.cycle + f.wait);
+  const gl = warm.map((f) => f.gl);
+  console.log(`${opts.browser}, WebGL ${frames.version}, 700x700, ${warm.length} frames after 10 to warm up:`);
+  console.log(`  frame cycle (stages and gathering): median ${median(cycle).toFixed(2)} ms`);
+  console.log(`  waiting for the drawing (gl.finish): median ${median(wait).toFixed(2)} ms`);
+  console.log(`  the frame in all: median ${median(total).toFixed(2)} ms, 90th percentile ${quantile(total, 0.9).toFixed(2)} ms, largest ${Math.max(...total).toFixed(2)} ms`);
+  console.log(`  in the WebGL calls (submission and the wait): median ${median(gl).toFixed(2)} ms`);
+  console.log(`  heap in use before frame 21: ${frames.heap[0]} bytes, before frame ${opts.frames}: ${frames.heap[1]} bytes`);
+  console.log(`  draws a frame: median ${median(warm.map((f) => f.draws))}; vertices ${median(warm.map((f) => f.vertices))}; triangles ${median(warm.map((f) => f.triangles))}`);
 
-    // 2. Paced as the page paces frames.
-    const paced = await withPage(opts, server, (page) => page.evaluate((text, seconds, version) => new Promise((resolve) => {
-      window.harness.then((h) => {
-        h.start(text, version);
-        let frame = 0;
-        let last = -Infinity;
-        const starts = [];
-        const begin = performance.now();
-        function tick(now) {
-          if (now - begin >= seconds * 1000) {
-            resolve(starts);
-            return;
-          }
-          if (now - last >= 31) {
-            last = now;
-            starts.push(now);
-            h.run(++frame);
-          }
-          requestAnimationFrame(tick);
+  // 2. Paced as the page paces frames.
+  const paced = await withHarness(opts.browser, opts.harness, (page) => page.evaluate((text, seconds, version) => new Promise((resolve) => {
+    window.harness.then((h) => {
+      h.start(text, version);
+      let frame = 0;
+      let last = -Infinity;
+      const starts = [];
+      const begin = performance.now();
+      function tick(now) {
+        if (now - begin >= seconds * 1000) {
+          resolve(starts);
+          return;
+        }
+        if (now - last >= 31) {
+          last = now;
+          starts.push(now);
+          h.run(++frame);
         }
         requestAnimationFrame(tick);
-      });
-    }), script, opts.seconds, opts.webgl));
-    const intervals = paced.slice(1).map((t, i) => t - paced[i]);
-    console.log(`  paced at 31 ms or more on requestAnimationFrame for ${opts.seconds} s: ${paced.length} frames, ` +
-      `${(paced.length / opts.seconds).toFixed(1)} a second; interval median ${median(intervals).toFixed(1)} ms, ` +
-      `90th percentile ${quantile(intervals, 0.9).toFixed(1)} ms`);
-  } finally {
-    await server.close();
-  }
+      }
+      requestAnimationFrame(tick);
+    });
+  }), script, opts.seconds, opts.webgl));
+  const intervals = paced.slice(1).map((t, i) => t - paced[i]);
+  console.log(`  paced at 31 ms or more on requestAnimationFrame for ${opts.seconds} s: ${paced.length} frames, ` +
+    `${(paced.length / opts.seconds).toFixed(1)} a second; interval median ${median(intervals).toFixed(1)} ms, ` +
+    `90th percentile ${quantile(intervals, 0.9).toFixed(1)} ms`);
 
   // 3. The native baseline.
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'aquabox-measure-'));

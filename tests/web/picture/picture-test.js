@@ -7,10 +7,11 @@
 //
 // The harness (DIR/harness.html, built by build-web) runs the program's frame cycle on the
 // script in the browser and draws through the WebGL layer; at each frame named, its
-// picture is read back and compared in R, G and B with aquabox-offscreen --png. Prints,
-// per frame, the share of pixels that differ by more than 4 levels in some channel and the
-// largest difference, and writes into --out the browser's picture, the reference and a
-// difference picture (differing pixels red). Exit status 1 when a share is above the goal
+// picture is read back and compared in R, G and B with aquabox-offscreen's of the frame
+// (one run to the last frame, --png-every). Prints, per frame, the share of pixels that
+// differ by more than 4 levels in some channel and the largest difference, and writes into
+// --out the browser's picture, the references (offscreen/) and a difference picture
+// (differing pixels red). Exit status 1 when a share is above the goal
 // (default 1 %) or anything fails. --lose-at: after that frame the context is lost (one
 // frame runs without it) and restored; the frames after it must come out as before.
 'use strict';
@@ -18,25 +19,16 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {launch, openPage} = require('../lib/browsers');
-const {serve} = require('../lib/server');
-const {encode, flipRows} = require('../lib/png');
+const {parseArgs} = require('../lib/args');
+const {withHarness, readPicture} = require('../lib/harness');
+const {encode} = require('../lib/png');
 const {compare} = require('../lib/compare');
-const {offscreenPicture} = require('../lib/reference');
+const {offscreenPictures} = require('../lib/reference');
 
 const THRESHOLD = 4;
 
-function parseArgs(argv) {
-  const opts = {webgl: 0, goal: 1};
-  for (let i = 0; i < argv.length; i += 2) {
-    const key = argv[i].replace(/^--/, '');
-    const value = argv[i + 1];
-    if (value === undefined) throw new Error(`${argv[i]} needs a value`);
-    opts[key] = value;
-  }
-  for (const required of ['browser', 'harness', 'offscreen', 'script', 'frames']) {
-    if (!opts[required]) throw new Error(`--${required} is needed`);
-  }
+function options(argv) {
+  const opts = parseArgs(argv, {defaults: {webgl: 0, goal: 1}, required: ['browser', 'harness', 'offscreen', 'script', 'frames']});
   opts.frames = String(opts.frames).split(',').map(Number);
   if (opts.frames.some((f) => !Number.isInteger(f) || f < 1)) throw new Error('--frames takes whole numbers from 1');
   opts.frames.sort((a, b) => a - b);
@@ -69,23 +61,16 @@ async function loseAndRestore(page, frame) {
 }
 
 async function main() {
-  const opts = parseArgs(process.argv.slice(2));
+  const opts = options(process.argv.slice(2));
   fs.mkdirSync(opts.out, {recursive: true});
   const script = fs.readFileSync(opts.script, 'utf8');
   const name = path.basename(opts.script);
-  const references = Promise.all(opts.frames.map((frame) =>
-    offscreenPicture(opts.offscreen, opts.script, frame, path.join(opts.out, `offscreen-${frame}.png`))));
+  const references = offscreenPictures(opts.offscreen, opts.script, opts.frames, path.join(opts.out, 'offscreen'));
   references.catch(() => {});
 
-  const server = await serve(opts.harness);
-  const browser = await launch(opts.browser);
   let failed = false;
-  try {
-    const page = await openPage(browser, {width: 720, height: 720});
-    const errors = [];
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    page.on('pageerror', (e) => errors.push(String(e.message || e)));
-    await page.goto(server.url + 'harness.html');
+  await withHarness(opts.browser, opts.harness, async (page) => {
+    const errors = page.errors;
     await page.evaluate(async (text, v) => { (await window.harness).start(text, v); }, script, opts.webgl);
     if (opts.loseAt) await loseAndRestore(page, opts.loseAt);
     const pictures = await references;
@@ -95,8 +80,7 @@ async function main() {
       const version = await page.evaluate(async () => (await window.harness).webglVersion());
       if (!version) throw new Error(`${opts.browser} made no WebGL context (${errors.join('; ') || 'no message'})`);
       if (ran !== frame) throw new Error(`the program ran ${ran} frames, not ${frame}`);
-      const raw = await page.evaluate(async () => (await window.harness).read());
-      const web = flipRows({width: raw.width, height: raw.height, rgba: new Uint8Array(Buffer.from(raw.rgba, 'base64'))});
+      const web = readPicture(await page.evaluate(async () => (await window.harness).read()));
       const reference = pictures[k];
       fs.writeFileSync(path.join(opts.out, `${opts.browser}-${frame}.png`), encode(web));
       const result = compare(web, reference, {threshold: THRESHOLD});
@@ -111,10 +95,7 @@ async function main() {
         `${over ? ` -- above the goal of ${opts.goal} %` : ''}; difference picture ${diffPath}`);
     }
     if (errors.length) console.log(`page messages: ${errors.join('; ')}`);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+  });
   return failed ? 1 : 0;
 }
 
