@@ -358,6 +358,10 @@ async function menus(t, lang) {
   // The view fills what the browser gives the page (headless, the window does not grow).
   const whole = await page.evaluate(() => [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
   check(inFull[0] === whole[0] && inFull[1] === whole[1], `full screen canvas ${inFull} in ${whole}`);
+  // The hidden menu bar takes no keyboard: after F10 the animation runs on and Esc still
+  // leaves full screen.
+  await page.keyboard.press('F10');
+  check(!(await t.standsStill(page)), 'F10 in full screen gave the keyboard to the hidden menu bar');
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 5000});
   await t.frames(page, 2);
