@@ -70,6 +70,20 @@ void CFluidView::Reset()
     m_lastMouseY = 0;
 }
 
+// Only the default tank can be made so far.
+bool CFluidView::ResetIntoTank(int tank)
+{
+    if (tank != DEFAULT_TANK)
+        return false;
+    Reset();
+    return true;
+}
+
+int CFluidView::Tank() const
+{
+    return DEFAULT_TANK;
+}
+
 BOOL CFluidView::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (!CWnd::PreCreateWindow(cs))

@@ -31,6 +31,11 @@ public:
     // size and the pacing of frames stay. The next frame is a first frame again: it makes
     // the context anew and seeds the particles.
     void Reset();
+    // Reset into tank `tank` (DEFAULT_TANK to MAX_TANK): the scene as at the program's start
+    // in that tank. False, with the scene as it was, when the tank cannot be made (its
+    // arrays cannot be had). Reset() keeps the tank.
+    bool ResetIntoTank(int tank);
+    int Tank() const;
 
     // Tick time of the start of the last frame, process-wide.
     static DWORD s_lastFrameTime;

@@ -15,6 +15,11 @@ constexpr int GRID_NZ = 40;
 constexpr int GRID_NODES = GRID_NX * GRID_NY * GRID_NZ;
 constexpr int PARTICLE_COUNT = 400;
 
+// Tanks: tank k is the default box scaled by k on each axis, with k^3 times the particles
+// and nodes. Tank 1, the default, is the scene above.
+constexpr int DEFAULT_TANK = 1;
+constexpr int MAX_TANK = 5;
+
 // Index steps between neighbouring nodes.
 constexpr int NODE_STEP_X = 1;
 constexpr int NODE_STEP_Y = GRID_NX;
