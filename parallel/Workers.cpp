@@ -22,4 +22,10 @@ int ThreadCount()
     return g_threads;
 }
 
+void RunParts(int parts, void (*part)(void* context, int p), void* context)
+{
+    for (int p = 0; p < parts; ++p)
+        part(context, p);
+}
+
 } // namespace workers

@@ -11,4 +11,16 @@ int DefaultThreadCount();
 void SetThreadCount(int n);
 int ThreadCount();
 
+// Runs part(context, p) once for every p in [0, parts), spread over the threads, and returns
+// when all have run. The caller's thread takes parts too. Parts must not depend on one
+// another's order; nothing is allocated.
+void RunParts(int parts, void (*part)(void* context, int p), void* context);
+
+// RunParts over a callable f(int p), held by reference: no copy, no allocation.
+template <class F>
+void ForEachPart(int parts, F& f)
+{
+    RunParts(parts, [](void* context, int p) { (*static_cast<F*>(context))(p); }, &f);
+}
+
 } // namespace workers
