@@ -1,7 +1,9 @@
 // The contract between the backend-neutral framework code (framework/*.cpp) and a
-// backend. Each backend implements every function declared here, together with the
-// system and drawing services of System.h and Gdi.h (all but crt::rand and crt::srand); on
-// Windows those services are the system's own. Application code never includes this header.
+// backend: what the framework calls in a backend (what a backend calls in the framework is
+// in BackendCalls.h). Each backend implements every function declared here, together
+// with the system and drawing services of System.h and Gdi.h (all but crt::rand and
+// crt::srand); on Windows those services are the system's own. Application code never
+// includes this header.
 #pragma once
 
 #include "Afx.h"
@@ -53,7 +55,7 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);
 // The key state and the present behind the framework's key polls and presents (which
 // record and play them). A desktop backend reads keys as up unless one of the program's
 // windows is the active one; a window exposed while no frame runs, and the picture that
-// AfxSaveWindowPicture saves, are drawn again with AfxRedrawWindow (Session.h). Bit 15 of
+// AfxSaveWindowPicture saves, are drawn again with AfxRedrawWindow (BackendCalls.h). Bit 15 of
 // the key state is set while the key is held down; the present is FALSE when nothing was
 // presented.
 SHORT AfxBackendGetAsyncKeyState(int vKey);

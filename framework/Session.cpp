@@ -22,6 +22,7 @@
 
 #include "Afx.h"
 #include "Backend.h"
+#include "BackendCalls.h"
 #include "FileSystem.h"
 #include "Gdi.h"
 #include "OutputPaths.h"

@@ -9,8 +9,8 @@
 // Leaves out: every other format, stencil, accumulation and auxiliary buffers, sharing
 // of contexts.
 #include "framework/Backend.h"
+#include "framework/BackendCalls.h"
 #include "framework/Gdi.h"
-#include "framework/Session.h"
 #include "framework/offscreen/Offscreen.h"
 #include "framework/offscreen/OffscreenInternal.h"
 

@@ -14,7 +14,7 @@
 // Leaves out: other formats, stencil, accumulation and auxiliary buffers, contexts of
 // windows other than the view, and sharing of contexts.
 #include "framework/Backend.h"
-#include "framework/Session.h"
+#include "framework/BackendCalls.h"
 #include "framework/Gdi.h"
 #include "framework/web/WebInternal.h"
 #include "framework/web/gl/WebGL.h"

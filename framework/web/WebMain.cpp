@@ -16,6 +16,7 @@
 // and offers to start it again; a failure (no WebGL) shows its message in the page.
 // Leaves out: a command line, settings, and any language but Japanese and English.
 #include "framework/Backend.h"
+#include "framework/BackendCalls.h"
 #include "framework/FileSystem.h"
 #include "framework/Script.h"
 #include "framework/Session.h"

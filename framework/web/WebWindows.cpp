@@ -18,6 +18,7 @@
 // the wheel, multi-touch (only the primary pointer counts), paint messages (the browser
 // keeps showing the canvas's last picture) and class background brushes.
 #include "framework/Backend.h"
+#include "framework/BackendCalls.h"
 #include "framework/Session.h"
 #include "framework/System.h"
 #include "framework/web/WebInternal.h"

@@ -10,7 +10,7 @@
 // commands, and the key state read only while one of the program's windows is active.
 // Leaves out: multiple instances and the registry.
 #include "framework/Backend.h"
-#include "framework/Session.h"
+#include "framework/BackendCalls.h"
 #include "framework/win32/Win32Internal.h"
 
 #include <climits>

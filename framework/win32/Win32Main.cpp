@@ -6,9 +6,9 @@
 // was typed in, else a message box), and the English catalogue (a resource of the
 // program) for a user whose interface language is not Japanese.
 // Leaves out: the shell's command-line verbs.
+#include "framework/BackendCalls.h"
 #include "framework/CommandLine.h"
 #include "framework/Resources.h"
-#include "framework/Session.h"
 #include "framework/Translation.h"
 #include "framework/win32/ResourceIds.h"
 #include "framework/win32/Win32Internal.h"

@@ -8,8 +8,8 @@
 // tells a failure.
 // Leaves out: formats other than PNG, and pictures of windows that never presented one.
 #include "framework/Backend.h"
+#include "framework/BackendCalls.h"
 #include "framework/Gdi.h"
-#include "framework/Session.h"
 #include "framework/desktop/KeptPicture.h"
 #include "framework/win32/Win32Internal.h"
 

@@ -15,8 +15,8 @@
 // Leaves out: the system menu's extra items, keyboard messages (the view
 // polls the keys) and non-client painting of our own.
 #include "framework/Backend.h"
+#include "framework/BackendCalls.h"
 #include "framework/Gdi.h"
-#include "framework/Session.h"
 #include "framework/win32/Win32Internal.h"
 
 #include <windowsx.h>

@@ -11,8 +11,8 @@
 // Leaves out: session management and any Wayland drawing: under a
 // Wayland session the program runs through XWayland.
 #include "framework/Backend.h"
+#include "framework/BackendCalls.h"
 #include "framework/CommandLine.h"
-#include "framework/Session.h"
 #include "framework/Translation.h"
 #include "framework/wx/WxIdle.h"
 #include "framework/wx/WxInternal.h"

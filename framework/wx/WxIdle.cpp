@@ -8,7 +8,7 @@
 #include "framework/wx/WxIdle.h"
 
 #include "framework/Afx.h"
-#include "framework/Session.h"
+#include "framework/BackendCalls.h"
 #include "framework/System.h"
 #include "framework/wx/WxInternal.h"
 

@@ -11,9 +11,9 @@
 // AFX_IDP_FAILED_TO_SAVE_PICTURE, the path and the system's reason; no part of it is left.
 // Leaves out: pictures of windows without a GL canvas, and any format but PNG.
 #include "framework/Backend.h"
+#include "framework/BackendCalls.h"
 #include "framework/FileSystem.h"
 #include "framework/Gdi.h"
-#include "framework/Session.h"
 #include "framework/desktop/KeptPicture.h"
 #include "framework/wx/WxInternal.h"
 

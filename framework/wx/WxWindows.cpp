@@ -21,7 +21,7 @@
 #include "framework/Backend.h"
 #include "framework/Gdi.h"
 #include "framework/wx/WxInternal.h"
-#include "framework/Session.h"
+#include "framework/BackendCalls.h"
 
 #include "framework/System.h"
 

@@ -3,7 +3,7 @@
 #include "app/FluidApp.h"
 #include "app/MainFrame.h"
 #include "app/ResourceIds.h"
-#include "framework/Session.h"
+#include "framework/BackendCalls.h"
 #include "framework/System.h"
 #include "framework/offscreen/Offscreen.h"
 #include "math/CrMath.h"
