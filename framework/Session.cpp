@@ -394,7 +394,7 @@ void AfxSetStateDumper(AfxStateDumper dumper)
     g_dumper = dumper;
 }
 
-SHORT CWnd::GetAsyncKeyState(int vKey)
+SHORT AfxSessionGetAsyncKeyState(int vKey)
 {
     bool down = false;
     SHORT state = 0;
@@ -427,7 +427,7 @@ BOOL AfxInRedraw()
     return g_redrawing ? TRUE : FALSE;
 }
 
-BOOL CWnd::SwapBuffers(HDC hdc)
+BOOL AfxSessionSwapBuffers(HDC hdc)
 {
     const BOOL presented = AfxBackendSwapBuffers(hdc);
     if (presented == FALSE)

@@ -13,6 +13,12 @@
 // The frames presented so far; a picture drawn again is none.
 std::uint64_t AfxFramesPresented();
 
+// The key polls and presents of CWnd (Wnd.cpp): the key state answered from the played
+// file while one plays, else the backend's, recorded as polled; the backend's present,
+// counted and recorded as a frame unless the window draws its picture again.
+SHORT AfxSessionGetAsyncKeyState(int vKey);
+BOOL AfxSessionSwapBuffers(HDC hdc);
+
 // ---- Chosen while the program runs (the page) --------------------------------------------
 // A recording and a played text start from the scene as at the program's start, so that
 // the offscreen runner replays them from the text alone: a running program's view is reset

@@ -4,6 +4,7 @@
 #include "Afx.h"
 #include "Backend.h"
 #include "Gdi.h"
+#include "Session.h"
 #include "Translation.h"
 
 #include <array>
@@ -228,6 +229,16 @@ void CWnd::OnLButtonUp(UINT, CPoint)
 void CWnd::OnMouseMove(UINT, CPoint)
 {
     Default();
+}
+
+SHORT CWnd::GetAsyncKeyState(int vKey)
+{
+    return AfxSessionGetAsyncKeyState(vKey);
+}
+
+BOOL CWnd::SwapBuffers(HDC hdc)
+{
+    return AfxSessionSwapBuffers(hdc);
 }
 
 CWnd* AfxGetView()
