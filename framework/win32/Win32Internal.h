@@ -22,6 +22,13 @@ int RunApplication();
 // The accelerator table of the main frame, or null.
 HACCEL FrameAccelerators();
 
+// The window whose device context draws for hWnd: under Wine the view draws through its
+// frame (Win32Windows.cpp says why).
+HWND DrawingWindow(HWND hWnd);
+
+// Reads the picture about to be presented on hdc, when a save asked for it.
+void KeepPictureIfAsked(HDC hdc);
+
 // Writes the picture (rows bottom up, 4 bytes a pixel in the order red, green, blue and an
 // unused one) as a PNG file; false when it could not be written, leaving no file behind,
 // with the system's reason in why where it is given.

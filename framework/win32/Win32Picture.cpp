@@ -167,12 +167,11 @@ bool win32::WritePng(const wchar_t* path, int width, int height, const std::uint
     return SUCCEEDED(hr);
 }
 
-BOOL AfxBackendSwapBuffers(HDC hdc)
+void win32::KeepPictureIfAsked(HDC hdc)
 {
     if (g_wanted != nullptr && AfxInRedraw() && hdc != nullptr && wglGetCurrentContext() != nullptr &&
         wglGetCurrentDC() == hdc)
         KeepPicture();
-    return SwapBuffers(hdc);
 }
 
 void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)

@@ -91,14 +91,6 @@ bool UnderWine()
     return wine;
 }
 
-// The window whose device context draws for hWnd.
-HWND DrawingWindow(HWND hWnd)
-{
-    if (UnderWine() && GetParent(hWnd) != nullptr)
-        return GetAncestor(hWnd, GA_ROOT);
-    return hWnd;
-}
-
 // Validates what needs painting; the view draws its picture again, without a new frame
 // (under Wine also when its frame, which shows it, is painted).
 void PaintAgain(HWND hWnd, CWnd* pWnd)
@@ -108,7 +100,8 @@ void PaintAgain(HWND hWnd, CWnd* pWnd)
     EndPaint(hWnd, &ps);
     if (UnderWine() && GetParent(hWnd) == nullptr)
         pWnd = pWnd->GetDlgItem(AFX_IDW_PANE_FIRST);
-    if (pWnd != nullptr && wglGetCurrentContext() != nullptr && WindowFromDC(wglGetCurrentDC()) == DrawingWindow(hWnd))
+    if (pWnd != nullptr && wglGetCurrentContext() != nullptr &&
+        WindowFromDC(wglGetCurrentDC()) == win32::DrawingWindow(hWnd))
         AfxRedrawWindow(pWnd);
 }
 
@@ -304,6 +297,13 @@ INT_PTR CALLBACK DialogProcedure(HWND hDlg, UINT message, WPARAM wParam, LPARAM 
 }
 
 } // namespace
+
+HWND win32::DrawingWindow(HWND hWnd)
+{
+    if (UnderWine() && GetParent(hWnd) != nullptr)
+        return GetAncestor(hWnd, GA_ROOT);
+    return hWnd;
+}
 
 HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT nID)
 {
@@ -579,23 +579,4 @@ int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
     CWnd* pOwner = AfxGetMainWnd();
     return MessageBoxW(pOwner != nullptr ? pOwner->m_hWnd : nullptr, win32::Widen(lpszText).c_str(),
                        win32::Widen(lpszCaption).c_str(), nType);
-}
-
-HDC AfxBackendGetDC(HWND hWnd)
-{
-    return GetDC(DrawingWindow(hWnd));
-}
-
-void AfxBackendReleaseDC(HWND hWnd, HDC hDC)
-{
-    if (hDC != nullptr)
-        ReleaseDC(DrawingWindow(hWnd), hDC);
-}
-
-BOOL AfxIsWindowDrawable(HWND hWnd)
-{
-    if (hWnd == nullptr || !IsWindowVisible(hWnd))
-        return FALSE;
-    HWND root = GetAncestor(hWnd, GA_ROOT);
-    return root != nullptr && !IsIconic(root);
 }
