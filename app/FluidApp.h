@@ -16,7 +16,7 @@ public:
     afx_msg void OnAppAbout();
     afx_msg void OnViewPause();
 
-    // The view to tick; set by the view as its window is created.
+    // The view to tick; set by the frame as it creates the view's window.
     CFluidView* m_pView = nullptr;
     // No frames run while paused; the picture stays on screen.
     bool m_paused = false;

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/FluidApp.h"
 #include "app/ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
@@ -32,6 +33,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // The application ticks the view from here on.
+    static_cast<CFluidApp*>(AfxGetApp())->m_pView = &m_wndView;
     // The frame layout gives the pane the whole client area and keeps it there.
     if (!m_wndView.Create(nullptr, nullptr, AFX_WS_DEFAULT_VIEW, CRect(0, 0, 0, 0), this, AFX_IDW_PANE_FIRST,
                           nullptr))

@@ -1,7 +1,6 @@
 // The view's construction and its window aspects: creation, size tracking, background.
 #include "view/FluidView.h"
 
-#include "app/FluidApp.h"
 #include "framework/Gdi.h"
 #include "framework/System.h"
 
@@ -92,8 +91,7 @@ BOOL CFluidView::PreCreateWindow(CREATESTRUCT& cs)
     cs.style &= ~static_cast<LONG>(WS_BORDER);
     cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, LoadCursor(nullptr, IDC_ARROW),
                                        AfxBrushFromColor(COLOR_WINDOW + 1), nullptr);
-    // The application ticks the view from here on; the first tick creates the context.
-    static_cast<CFluidApp*>(AfxGetApp())->m_pView = this;
+    // The first tick creates the context.
     m_glInitPending = 1;
     return TRUE;
 }
