@@ -1,7 +1,8 @@
-// A stand-in for OpenGL 1.1 and GLU in the unit tests. The recorder library defines the
-// GL and GLU entry points the stages call, with the prototypes of <GL/gl.h> and
-// <GL/glu.h>; linked ahead of any real GL, it records every call with its arguments and
-// tracks the little state the tests look at. No context exists and nothing is drawn.
+// A stand-in for OpenGL 1.1 and GLU in the unit tests and in the tools that run the frame
+// cycle without GL. The recorder defines the GL and GLU entry points the stages call, with
+// the prototypes of <GL/gl.h> and <GL/glu.h>; linked ahead of any real GL, it records every
+// call with its arguments and tracks the little state the tests look at. No context exists
+// and nothing is drawn.
 #pragma once
 
 #include <GL/gl.h>
