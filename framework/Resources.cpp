@@ -50,6 +50,22 @@ const AfxIconResource* AfxFindIcon(UINT id)
     return FindById(t.icons, t.iconCount, id);
 }
 
+std::vector<std::uint8_t> AfxIconRgba(const AfxIconImage& image)
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
+    std::uint8_t* p = rgba.data();
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t argb = AfxIconPixel(image, x, y);
+            *p++ = static_cast<std::uint8_t>(argb >> 16);
+            *p++ = static_cast<std::uint8_t>(argb >> 8);
+            *p++ = static_cast<std::uint8_t>(argb);
+            *p++ = static_cast<std::uint8_t>(argb >> 24);
+        }
+    }
+    return rgba;
+}
+
 const AfxAcceleratorResource* AfxFindAccelerators(UINT id)
 {
     const AfxResourceTable& t = AfxGetResourceTable();

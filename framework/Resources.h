@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A separator has no text and id 0.
 struct AfxMenuItem {
@@ -102,6 +103,9 @@ inline std::uint32_t AfxIconPixel(const AfxIconImage& image, int x, int y)
                                              : -1;
     return index < 0 ? 0u : 0xFF000000u | image.palette[index];
 }
+
+// An image's pixels, RGBA rows top down.
+std::vector<std::uint8_t> AfxIconRgba(const AfxIconImage& image);
 
 struct AfxVersionString {
     LPCTSTR key;

@@ -4,7 +4,6 @@
 // that size with antialiasing, so that it stays sharp rather than a blurred enlargement.
 #include "app/ResourceIds.h"
 #include "framework/Resources.h"
-#include "framework/wx/WxInternal.h"
 #include "math/CrMath.h"
 
 #include <wx/filename.h>
@@ -13,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -97,6 +97,23 @@ wxImage DrawnPicture(int size, const std::uint32_t* palette)
     return out;
 }
 
+// A size the icon resource has: its own picture.
+wxImage OwnPicture(const AfxIconImage& image)
+{
+    const std::vector<std::uint8_t> rgba = AfxIconRgba(image);
+    wxImage out(image.width, image.height);
+    out.InitAlpha();
+    unsigned char* rgb = out.GetData();
+    unsigned char* alpha = out.GetAlpha();
+    for (std::size_t i = 0; i < rgba.size() / 4; ++i) {
+        rgb[3 * i] = rgba[4 * i];
+        rgb[3 * i + 1] = rgba[4 * i + 1];
+        rgb[3 * i + 2] = rgba[4 * i + 2];
+        alpha[i] = rgba[4 * i + 3];
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -123,7 +140,7 @@ int main(int argc, char** argv)
             if (icon->images[k].width == size && icon->images[k].height == size)
                 own = &icon->images[k];
         }
-        const wxImage picture = own != nullptr ? wxbackend::IconImage(*own)
+        const wxImage picture = own != nullptr ? OwnPicture(*own)
                                                : DrawnPicture(static_cast<int>(size), icon->images[0].palette);
         const wxString dir = wxString::Format("%s/%ldx%ld/apps", argv[1], size, size);
         if (!wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL) ||

@@ -36,7 +36,7 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
             const AfxIconResource* icon = AfxFindIcon(c.iconId);
             const AfxIconImage* image = icon != nullptr ? AfxLargestIconImage(*icon) : nullptr;
             if (image != nullptr)
-                aquabox_js_dialog_icon(c.x, c.y, image->width, image->height, web::IconRgba(*image).data());
+                aquabox_js_dialog_icon(c.x, c.y, image->width, image->height, AfxIconRgba(*image).data());
             break;
         }
         case AfxControlKind::StaticText:

@@ -46,9 +46,6 @@ void UpdateMenuStates();
 // Enables or disables the menu items whose commands a played text holds back.
 void EnableHeldItems(bool enabled);
 
-// An icon image's pixels, RGBA rows top down.
-std::vector<std::uint8_t> IconRgba(const AfxIconImage& image);
-
 // The key state the page's keyboard events keep.
 void SetKeyDown(int vKey, bool down);
 void ReleaseKeys();

@@ -119,22 +119,6 @@ HWND web::View()
     return pView != nullptr ? pView->m_hWnd : nullptr;
 }
 
-std::vector<std::uint8_t> web::IconRgba(const AfxIconImage& image)
-{
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(image.width) * image.height * 4);
-    std::uint8_t* p = rgba.data();
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t argb = AfxIconPixel(image, x, y);
-            *p++ = static_cast<std::uint8_t>(argb >> 16);
-            *p++ = static_cast<std::uint8_t>(argb >> 8);
-            *p++ = static_cast<std::uint8_t>(argb);
-            *p++ = static_cast<std::uint8_t>(argb >> 24);
-        }
-    }
-    return rgba;
-}
-
 void web::EnableHeldItems(bool enabled)
 {
     for (const UINT id : g_heldItems)
@@ -221,7 +205,7 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
     }
     if (icon != nullptr) {
         if (const AfxIconImage* image = AfxLargestIconImage(*icon))
-            aquabox_js_icon(image->width, image->height, web::IconRgba(*image).data());
+            aquabox_js_icon(image->width, image->height, AfxIconRgba(*image).data());
     }
     web::UpdateMenuStates();
 }
