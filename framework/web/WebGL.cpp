@@ -57,8 +57,9 @@ void AfxBackendReleaseDC(HWND, HDC)
 
 BOOL AfxIsWindowDrawable(HWND hWnd)
 {
-    return hWnd != nullptr && hWnd->visible && hWnd->pictureCx > 0 && hWnd->pictureCy > 0 && !g_lost ? TRUE
-                                                                                                    : FALSE;
+    return hWnd != nullptr && hWnd->visible && hWnd->pictureWidth > 0 && hWnd->pictureHeight > 0 && !g_lost
+               ? TRUE
+               : FALSE;
 }
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
@@ -113,9 +114,9 @@ BOOL AfxBackendSwapBuffers(HDC hdc)
 
 bool web::ReadPicture(HWND hWnd, std::vector<std::uint8_t>& rgba)
 {
-    if (!webgl::IsCurrent() || g_lost || hWnd->pictureCx <= 0 || hWnd->pictureCy <= 0)
+    if (!webgl::IsCurrent() || g_lost || hWnd->pictureWidth <= 0 || hWnd->pictureHeight <= 0)
         return false;
-    rgba.resize(static_cast<std::size_t>(hWnd->pictureCx) * hWnd->pictureCy * 4);
-    webgl::ReadPixels(hWnd->pictureCx, hWnd->pictureCy, rgba.data());
+    rgba.resize(static_cast<std::size_t>(hWnd->pictureWidth) * hWnd->pictureHeight * 4);
+    webgl::ReadPixels(hWnd->pictureWidth, hWnd->pictureHeight, rgba.data());
     return true;
 }

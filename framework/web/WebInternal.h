@@ -1,35 +1,15 @@
-// What the page backend's files share: the native side of a window, the state of the
-// page, and the page's own script (Page.js, through library.js) as the C++ code calls it.
+// What the page backend's files share: the native side of a window (KeptWindow.h), the
+// state of the page, and the page's own script (Page.js, through library.js) as the C++
+// code calls it.
 #pragma once
 
 #include "framework/Afx.h"
+#include "framework/KeptWindow.h"
 #include "framework/Resources.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-struct HDC__ {
-    HWND__* window;
-};
-
-struct HWND__ {
-    CWnd* owner = nullptr;
-    HWND__* parent = nullptr;
-    bool inUse = false;
-    bool visible = false;
-    // The client area, in device pixels: for the frame and the view, the page below its
-    // menu bar.
-    int cx = 0;
-    int cy = 0;
-    // The view's picture, the canvas's drawing buffer: the size the scene was given last,
-    // which is the client area but while a text plays, and then is shown scaled to fit it.
-    int pictureCx = 0;
-    int pictureCy = 0;
-    bool doubleClicks = false; // CS_DBLCLKS: a second press arrives as WM_LBUTTONDBLCLK
-    int pixelFormat = 0;
-    HDC__ dc{};
-};
 
 namespace web {
 

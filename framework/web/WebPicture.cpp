@@ -25,5 +25,5 @@ void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
         AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    aquabox_js_save_picture(name.c_str(), hWnd->pictureCx, hWnd->pictureCy, rgba.data());
+    aquabox_js_save_picture(name.c_str(), hWnd->pictureWidth, hWnd->pictureHeight, rgba.data());
 }

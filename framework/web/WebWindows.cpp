@@ -58,17 +58,17 @@ std::vector<UINT> g_heldItems;
 // The view's picture is the size its scene was given last: the canvas's drawing buffer.
 void SetPicture(HWND hView, int cx, int cy)
 {
-    hView->pictureCx = cx;
-    hView->pictureCy = cy;
+    hView->pictureWidth = cx;
+    hView->pictureHeight = cy;
     aquabox_js_canvas(cx, cy);
 }
 
 void SetClientArea(HWND hWnd, int cx, int cy)
 {
-    if (cx == hWnd->cx && cy == hWnd->cy)
+    if (cx == hWnd->clientWidth && cy == hWnd->clientHeight)
         return;
-    hWnd->cx = cx;
-    hWnd->cy = cy;
+    hWnd->clientWidth = cx;
+    hWnd->clientHeight = cy;
     // A text that plays keeps its own size: the user's sizes wait for its end.
     if (hWnd == web::View() && !AfxIsPlaying())
         SetPicture(hWnd, cx, cy);
@@ -173,7 +173,7 @@ void AfxBackendSetFocus(HWND hWnd)
 
 void AfxBackendGetClientRect(HWND hWnd, RECT* lpRect)
 {
-    *lpRect = CRect(0, 0, hWnd->cx, hWnd->cy);
+    *lpRect = CRect(0, 0, hWnd->clientWidth, hWnd->clientHeight);
 }
 
 void AfxBackendMoveWindow(HWND hWnd, const RECT& rect)
