@@ -3,7 +3,7 @@
 #include "Translation.h"
 
 #include "FileSystem.h"
-#include "Resources.h"
+#include "ResourceTypes.h"
 
 #include <clocale>
 #include <cstdint>

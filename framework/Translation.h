@@ -5,7 +5,7 @@
 #pragma once
 
 #include "AfxTypes.h"
-#include "Resources.h"
+#include "ResourceTypes.h"
 
 #include <cstddef>
 #include <string>
