@@ -6,8 +6,8 @@
 // the framework's own loop does), no idle call inside the system's modal loops (menus,
 // dialogs, message boxes, moving and sizing run their own loops), the window system's
 // input handed to the session (AfxDeliverMessage) and the quit when the main window goes
-// (ExitInstance, then the exit code), the main frame's accelerator keys translated into its
-// commands, and the key state read only while one of the program's windows is active.
+// (ExitInstance, then the exit code), and the main frame's accelerator keys translated into
+// its commands.
 // Leaves out: multiple instances and the registry.
 #include "framework/Backend.h"
 #include "framework/BackendCalls.h"
@@ -114,15 +114,4 @@ void AfxBackendPostQuit(int nExitCode)
         return;
     g_quit = true;
     PostQuitMessage(nExitCode);
-}
-
-// The key state is the whole desktop's: keys held while another program's window is
-// active are meant for that program.
-SHORT AfxBackendGetAsyncKeyState(int vKey)
-{
-    HWND active = GetForegroundWindow();
-    DWORD process = 0;
-    if (active == nullptr || GetWindowThreadProcessId(active, &process) == 0 || process != GetCurrentProcessId())
-        return 0;
-    return GetAsyncKeyState(vKey);
 }
