@@ -289,7 +289,7 @@ const MENUS = {
     items: {
       File: [['Save Picture...', 'Ctrl+S'], ['Reset', 'Ctrl+R'], ['-'], ['Exit', 'Ctrl+Q']],
       View: [['Pause', 'Space'], ['Full Screen', 'F11']],
-      Session: [['Record Session', ''], ['Play Session...', ''], ['Copy Link', '']],
+      Session: [['Record Session', ''], ['Play Session...', ''], ['Copy Link', ''], ['Stop Playing', 'F12']],
       Help: [['About Aquabox...', '']],
     },
     about: {caption: 'About Aquabox', texts: ['Aquabox Version 1.0', 'Copyright (C) 2026 Aquabox developers']},
@@ -302,7 +302,7 @@ const MENUS = {
     items: {
       'ﾌｧｲﾙ(F)': [['画像の保存(S)...', 'Ctrl+S'], ['ﾘｾｯﾄ(R)', 'Ctrl+R'], ['-'], ['ｱﾌﾟﾘｹｰｼｮﾝの終了(X)', 'Ctrl+Q']],
       '表示(V)': [['一時停止(P)', 'Space'], ['全画面表示(U)', 'F11']],
-      'ｾｯｼｮﾝ(S)': [['ｾｯｼｮﾝの記録(R)', ''], ['ｾｯｼｮﾝの再生(P)...', ''], ['ﾘﾝｸのｺﾋﾟｰ(L)', '']],
+      'ｾｯｼｮﾝ(S)': [['ｾｯｼｮﾝの記録(R)', ''], ['ｾｯｼｮﾝの再生(P)...', ''], ['ﾘﾝｸのｺﾋﾟｰ(L)', ''], ['再生の停止(S)', 'F12']],
       'ﾍﾙﾌﾟ(H)': [['Aquabox のﾊﾞｰｼﾞｮﾝ情報(A)...', '']],
     },
     about: {caption: 'Aquaboxのﾊﾞｰｼﾞｮﾝ情報', texts: ['Aquabox Version 1.0', 'Copyright (C) 2026 Aquabox developers']},
@@ -608,6 +608,51 @@ async function play(t, how) {
   sameDumps(await t.dump(page), await t.offscreenDump(script, lastFrame(script)));
 }
 
+// Stop Playing ends a file that would play for years: enabled only while it plays, the
+// scene goes on live from where it is, and the recording that runs holds it all, so that
+// the offscreen runner replays it to the page's scene.
+async function stopPlaying(t) {
+  await t.start();
+  fs.writeFileSync(path.join(t.work, 'far.txt'), '1 size 500 360\n3 key Left down\n1000000000 command exit\n');
+  const page = await t.open();
+  const stopEnabled = async () => {
+    await (await page.$$('#menubar .title'))[2].click();
+    const items = await t.openItems(page);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    return items[3][3];
+  };
+  check(!(await stopEnabled()), 'Stop Playing is enabled with nothing playing');
+  await t.choose(page, 'Session', 'Record Session');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), t.choose(page, 'Session', 'Play Session...')]);
+  await chooser.accept([path.join(t.work, 'far.txt')]);
+  await t.frames(page, 8);
+  await t.holdKey(page, 'ArrowUp', 150);
+  check(await stopEnabled(), 'Stop Playing is disabled while a file plays');
+  const before = await t.dump(page);
+  check(floats(before['m_polar.bin'])[0] === DEFAULTS.polar && int32(before['m_cx.bin']) === 500,
+    'the user\'s key or size reached the scene while the file played');
+  await t.choose(page, 'Session', 'Stop Playing');
+  await t.frames(page, 2);
+  check(!(await stopEnabled()), 'Stop Playing is still enabled after the stop');
+  const size = await t.canvasSize(page);
+  const live = await t.dump(page);
+  check(int32(live['m_cx.bin']) === size[0] && int32(live['m_cy.bin']) === size[1], 'the scene did not get the page\'s size');
+  const turned = floats(live['m_azimuth.bin'])[0];
+  await t.frames(page, 3);
+  check(floats((await t.dump(page))['m_azimuth.bin'])[0] === turned, 'the file\'s Left is still held');
+  await t.holdKey(page, 'ArrowUp', 150);
+  await page.keyboard.press(' ');
+  await t.choose(page, 'Session', 'Record Session');
+  const session = (await t.download('session.txt')).toString();
+  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  check(/key Left up/.test(session) && /key Up down/.test(session) && !/command exit/.test(session),
+    `the recording holds\n${session}`);
+  const dump = await t.dump(page);
+  check(floats(dump['m_polar.bin'])[0] > DEFAULTS.polar, 'Up after the stop did not tilt the camera');
+  sameDumps(dump, await t.offscreenDump(session, frames));
+}
+
 // Copy Link of a played file: the link on the clipboard plays it in a new page. Copy Link
 // of a recording: the link holds the recording so far.
 async function copyLink(t) {
@@ -850,6 +895,7 @@ const CASES = {
   'play-link': (t) => play(t, 'link'),
   'play-drop': (t) => play(t, 'drop'),
   'copy-link': copyLink,
+  'stop-playing': stopPlaying,
   'bad-file': badFile,
   'no-webgl-en': (t) => noWebgl(t, 'en-US'),
   'no-webgl-ja': (t) => noWebgl(t, 'ja'),
