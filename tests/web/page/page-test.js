@@ -16,6 +16,7 @@ const path = require('path');
 const zlib = require('zlib');
 const {parseArgs} = require('../lib/args');
 const {launch, openPage} = require('../lib/browsers');
+const {KnownDevices} = require('puppeteer-core');
 const {serve} = require('../lib/server');
 const {decode, encode} = require('../lib/png');
 const {compare, drawnPixels} = require('../lib/compare');
@@ -101,9 +102,17 @@ class Fixture {
     });
   }
 
-  // Opens index.html (with query, the part after index.html) at the size and scale given.
-  async open(query = '', {width = 720, height = 744, scale = 1, waitFrames = 3} = {}) {
-    const page = await openPage(this.context, {width, height, deviceScaleFactor: scale});
+  // Opens index.html (with query, the part after index.html) at the size and scale given,
+  // or as on the device named (puppeteer's, a phone's touch screen; Chromium only).
+  async open(query = '', {width = 720, height = 744, scale = 1, waitFrames = 3, device = null} = {}) {
+    let page;
+    if (device) {
+      if (!this.chromium) throw new Skip('phones are emulated through Chromium\'s DevTools protocol');
+      page = await this.context.newPage();
+      await page.emulate(KnownDevices[device]);
+    } else {
+      page = await openPage(this.context, {width, height, deviceScaleFactor: scale});
+    }
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(String(e.message || e)));
     page.on('console', (m) => {
@@ -257,6 +266,57 @@ class Fixture {
     await page.mouse.up();
   }
 
+  // ---- By touch: fingers at points in CSS pixels of the viewport ---------------------------
+
+  // One session of the protocol a page: a touch starts and ends in the same.
+  async fingers(page, type, points) {
+    if (!page.touchClient) page.touchClient = await page.createCDPSession();
+    await page.touchClient.send('Input.dispatchTouchEvent', {type, touchPoints: points.map(([x, y], id) => ({x, y, id}))});
+  }
+
+  async centreOf(page, selector) {
+    const box = await (await page.$(selector)).boundingBox();
+    check(box !== null, `${selector} is not shown`);
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  }
+
+  // A finger held on the element for the frames given.
+  async press(page, selector, frames) {
+    const at = await this.centreOf(page, selector);
+    await this.fingers(page, 'touchStart', [at]);
+    await this.frames(page, frames);
+    await this.fingers(page, 'touchEnd', []);
+  }
+
+  async tap(page, selector) {
+    await (await page.$(selector)).tap();
+  }
+
+  // Taps the menu's title, then the item, by their texts as shown.
+  async tapMenu(page, title, item) {
+    const at = (await this.menuTitles(page)).indexOf(title);
+    check(at >= 0, `no menu ${title}`);
+    await (await page.$$('#menubar .title'))[at].tap();
+    for (const handle of await page.$$('#menubar .popup:not([hidden]) .item')) {
+      if ((await handle.$eval('.label', (l) => l.textContent)) === item) {
+        await handle.tap();
+        return;
+      }
+    }
+    throw new Error(`no item ${item} in the menu ${title}`);
+  }
+
+  // Two fingers moved from the points given, each by its offset, in steps, then lifted.
+  async twoFingers(page, from, by, steps = 10) {
+    await this.fingers(page, 'touchStart', from);
+    for (let i = 1; i <= steps; i++) {
+      await this.fingers(page, 'touchMove', from.map(([x, y], k) => [x + (by[k][0] * i) / steps, y + (by[k][1] * i) / steps]));
+      await sleep(40);
+    }
+    await this.frames(page, 3);
+    await this.fingers(page, 'touchEnd', []);
+  }
+
   async messageText(page) {
     await page.waitForSelector('dialog.message[open]', {timeout: 15000});
     return page.$eval('dialog.message[open] .text', (t) => t.textContent);
@@ -355,9 +415,11 @@ async function menus(t, lang) {
   check(await page.$eval('#menubar', (m) => getComputedStyle(m).display === 'none'), 'full screen shows the menu bar');
   await t.frames(page, 2);
   const inFull = await t.canvasSize(page);
-  // The view fills what the browser gives the page (headless, the window does not grow).
+  // The view fills what the browser gives the page (headless, the window does not grow),
+  // the scene its square where that is taller than wide.
   const whole = await page.evaluate(() => [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
-  check(inFull[0] === whole[0] && inFull[1] === whole[1], `full screen canvas ${inFull} in ${whole}`);
+  const scene = whole[1] > whole[0] ? [whole[0], whole[0]] : whole;
+  check(inFull[0] === scene[0] && inFull[1] === scene[1], `full screen canvas ${inFull} in ${whole}`);
   // The hidden menu bar takes no keyboard: after F10 the animation runs on and Esc still
   // leaves full screen.
   await page.keyboard.press('F10');
@@ -653,6 +715,165 @@ async function stopPlaying(t) {
   sameDumps(dump, await t.offscreenDump(session, frames));
 }
 
+// The camera and the iso level as the dump holds them.
+async function camera(t, page) {
+  const dump = await t.dump(page);
+  return {azimuth: floats(dump['m_azimuth.bin'])[0], polar: floats(dump['m_polar.bin'])[0],
+    distance: floats(dump['m_distance.bin'])[0], iso: floats(dump['m_isoLevel.bin'])[0], box: boxCentre(dump)};
+}
+
+// The number of times the key's step (32-bit, as PollKeys adds it) takes from to to, or 0.
+function keySteps(from, to, step) {
+  let v = from;
+  for (let k = 1; k <= 200; k++) {
+    v = Math.fround(v + step);
+    if (v === to) return k;
+  }
+  return 0;
+}
+
+const STEP = Math.fround(0.1);
+
+// By touch alone on a phone: each button of the pad holds its key (the camera turns,
+// tilts and moves, the iso level changes by whole steps of the key and nothing else
+// changes), two fingers turn and tilt, a pinch moves the camera, one finger drags the box;
+// Record Session by the menu writes key lines that the offscreen runner replays to the
+// page's scene.
+async function touchKeys(t) {
+  await t.start();
+  const page = await t.open('', {device: 'Pixel 5'});
+  check(await page.$eval('#pad', (p) => !p.hidden), 'the touch controls are not shown');
+  await t.tapMenu(page, 'Session', 'Record Session');
+  await t.frames(page, 2);
+  const cases = [
+    {how: ['button', '[aria-label="Left"]'], key: 'Left', member: 'azimuth', step: STEP},
+    {how: ['button', '[aria-label="Right"]'], key: 'Right', member: 'azimuth', step: -STEP},
+    {how: ['button', '[aria-label="Up"]'], key: 'Up', member: 'polar', step: STEP},
+    {how: ['button', '[aria-label="Down"]'], key: 'Down', member: 'polar', step: -STEP},
+    {how: ['button', '[aria-label="Page Down"]'], key: 'PageDown', member: 'distance', step: STEP},
+    {how: ['button', '[aria-label="Page Up"]'], key: 'PageUp', member: 'distance', step: -STEP},
+    {how: ['button', '[aria-label="W"]'], key: 'W', member: 'iso', step: -1},
+    {how: ['button', '[aria-label="S"]'], key: 'S', member: 'iso', step: 1},
+    {how: ['swipe', 0.3, 0], key: 'Right', member: 'azimuth', step: -STEP},
+    {how: ['swipe', -0.3, 0], key: 'Left', member: 'azimuth', step: STEP},
+    {how: ['swipe', 0, -0.3], key: 'Up', member: 'polar', step: STEP},
+    {how: ['swipe', 0, 0.3], key: 'Down', member: 'polar', step: -STEP},
+    {how: ['pinch', 0.15], key: 'PageUp', member: 'distance', step: -STEP},
+    {how: ['pinch', -0.15], key: 'PageDown', member: 'distance', step: STEP},
+  ];
+  const canvas = (await t.canvasBox(page)).box;
+  const mid = [canvas.x + canvas.width / 2, canvas.y + canvas.height / 2];
+  for (const c of cases) {
+    const before = await camera(t, page);
+    if (c.how[0] === 'button') {
+      await t.press(page, '#pad ' + c.how[1], 4);
+    } else if (c.how[0] === 'swipe') {
+      const by = [c.how[1] * canvas.width, c.how[2] * canvas.height];
+      await t.twoFingers(page, [[mid[0] - 40, mid[1]], [mid[0] + 40, mid[1]]], [by, by]);
+    } else {
+      const d = c.how[1] * canvas.width;
+      await t.twoFingers(page, [[mid[0] - 60, mid[1]], [mid[0] + 60, mid[1]]], [[-d, 0], [d, 0]]);
+    }
+    await t.frames(page, 2);
+    const after = await camera(t, page);
+    const steps = keySteps(before[c.member], after[c.member], c.step);
+    const others = ['azimuth', 'polar', 'distance', 'iso'].filter((m) => m !== c.member && after[m] !== before[m]);
+    check(steps >= 1 && others.length === 0,
+      `${c.how.join(' ')} took ${c.member} from ${before[c.member]} to ${after[c.member]}, not by steps of ${c.key}; ` +
+      `it changed ${others.join(' ') || 'nothing else'}`);
+  }
+  // One finger drags the box.
+  const before = await camera(t, page);
+  await t.fingers(page, 'touchStart', [mid]);
+  for (let i = 1; i <= 8; i++) {
+    await t.fingers(page, 'touchMove', [[mid[0] + 5 * i, mid[1] - 3 * i]]);
+    await sleep(15);
+  }
+  await t.fingers(page, 'touchEnd', []);
+  await t.frames(page, 2);
+  const dragged = await camera(t, page);
+  check(dragged.box[2] > before.box[2] && dragged.azimuth === before.azimuth, `a finger's drag moved the box to ${dragged.box}`);
+  await t.shot(page, 'touched');
+  await t.tapMenu(page, 'View', 'Pause');
+  await t.tapMenu(page, 'Session', 'Record Session');
+  const session = (await t.download('session.txt')).toString();
+  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  for (const key of ['Left', 'Right', 'Up', 'Down', 'PageUp', 'PageDown', 'W', 'S']) {
+    check(new RegExp(`key ${key} down`).test(session), `the recording has no ${key}:\n${session}`);
+  }
+  check(/lbuttondown/.test(session), 'the recording has no drag');
+  sameDumps(await t.dump(page), await t.offscreenDump(session, frames));
+}
+
+// A phone upright shows the whole box: the scene gets the square of the view's width at
+// its top (the rest is black), drawn as the offscreen runner draws that size, with nothing
+// at its left and right borders. On its side the scene gets the whole view. The about box
+// fits a screen 360 pixels wide; neither a double tap nor a pinch zooms the page.
+async function touchFit(t) {
+  await t.start();
+  const page = await t.open('', {device: 'iPhone 13'});
+  await t.frames(page, 40);
+  await t.tapMenu(page, 'View', 'Pause');
+  const frames = await page.evaluate(() => window.aquabox.frame);
+  const size = await t.canvasSize(page);
+  const view = await page.$eval('#view', (v) => [v.clientWidth * devicePixelRatio, v.clientHeight * devicePixelRatio]);
+  check(size[0] === size[1] && Math.abs(size[0] - view[0]) <= 1 && view[1] > view[0], `upright: the canvas is ${size} in ${view}`);
+  const box = (await t.canvasBox(page)).box;
+  const top = await page.$eval('#view', (v) => v.getBoundingClientRect().top);
+  check(Math.abs(box.y - top) < 1 && Math.abs(box.height - box.width) < 1, `upright: the canvas is at ${JSON.stringify(box)}`);
+  const dump = await t.dump(page);
+  check(int32(dump['m_cx.bin']) === size[0] && int32(dump['m_cy.bin']) === size[1], 'the scene has not the square');
+  const web = await t.picture(page);
+  const reference = await offscreenPicture(t.opts.offscreen, ['--frames', String(frames), '--size', `${size[0]}x${size[1]}`],
+    path.join(t.work, 'offscreen.png'));
+  const result = compare(web, reference, {threshold: 4});
+  check(result.share <= 1, `upright: ${result.share.toFixed(2)} % of the pixels differ from the runner's`);
+  const border = Math.ceil(web.width * 0.02);
+  let atBorder = 0;
+  for (let y = 0; y < web.height; y++) {
+    for (const x of [...Array(border).keys(), ...Array.from({length: border}, (_, k) => web.width - 1 - k)]) {
+      const i = (y * web.width + x) * 4;
+      if (web.rgba[i] + web.rgba[i + 1] + web.rgba[i + 2] > 24) atBorder++;
+    }
+  }
+  check(atBorder === 0, `upright: ${atBorder} pixels drawn at the left and right borders: the box is cut`);
+  await t.shot(page, 'upright');
+
+  const side = await t.open('', {device: 'iPhone 13 landscape'});
+  const sideSize = await t.canvasSize(side);
+  const sideView = await side.$eval('#view', (v) => [v.clientWidth * devicePixelRatio, v.clientHeight * devicePixelRatio]);
+  check(Math.abs(sideSize[0] - sideView[0]) <= 1 && Math.abs(sideSize[1] - sideView[1]) <= 1, `on its side: the canvas is ${sideSize} in ${sideView}`);
+  await t.shot(side, 'on-its-side');
+  await side.close();
+
+  const narrow = await t.context.newPage();
+  await narrow.emulate({viewport: {width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+    userAgent: KnownDevices['Pixel 5'].userAgent});
+  await narrow.goto(t.server.url + 'index.html');
+  await narrow.waitForFunction(() => window.aquabox && window.aquabox.frame > 2);
+  // A double tap and a pinch on the menu bar and on the view leave the page at its scale.
+  const client = await narrow.createCDPSession();
+  for (const [x, y] of [[300, 12], [180, 300]]) {
+    await narrow.touchscreen.tap(x, y);
+    await narrow.touchscreen.tap(x, y);
+    await client.send('Input.synthesizePinchGesture', {x, y, scaleFactor: 2, gestureSourceType: 'touch'});
+  }
+  await client.detach();
+  await sleep(300);
+  const scale = await narrow.evaluate(() => [visualViewport.scale, scrollX, scrollY]);
+  check(JSON.stringify(scale) === '[1,0,0]', `the page zoomed or scrolled: scale, x, y ${scale}`);
+  await t.tapMenu(narrow, 'Help', 'About Aquabox...');
+  await narrow.waitForSelector('dialog.template[open]');
+  const fits = await narrow.$eval('dialog.template[open]', (d) => [d, d.querySelector('button.default')].map((e) => {
+    const r = e.getBoundingClientRect();
+    return r.left >= 0 && r.right <= innerWidth;
+  }));
+  await t.shot(narrow, 'about-360');
+  check(fits[0] && fits[1], `at 360 pixels the about box or its OK leaves the screen (${fits})`);
+  await (await narrow.$('dialog.template[open] button.default')).tap();
+  await narrow.waitForFunction(() => !document.querySelector('dialog[open]'));
+}
+
 // Copy Link of a played file: the link on the clipboard plays it in a new page. Copy Link
 // of a recording: the link holds the recording so far.
 async function copyLink(t) {
@@ -896,6 +1117,8 @@ const CASES = {
   'play-drop': (t) => play(t, 'drop'),
   'copy-link': copyLink,
   'stop-playing': stopPlaying,
+  'touch-keys': touchKeys,
+  'touch-fit': touchFit,
   'bad-file': badFile,
   'no-webgl-en': (t) => noWebgl(t, 'en-US'),
   'no-webgl-ja': (t) => noWebgl(t, 'ja'),
