@@ -1,5 +1,6 @@
-// The page's side of the program (framework/web): the menu bar, the dialogs, the canvas
-// and the page's events, turned into the calls of the C++ backend (WebMain.cpp,
+// The page's side of the program (framework/web): the menu bar, the dialogs, the canvas,
+// the pad of keys for touch screens and the page's events (a gesture of two fingers as the
+// keys it stands for), turned into the calls of the C++ backend (WebMain.cpp,
 // WebWindows.cpp); library.js hands the backend's requests to it. It runs in the module's
 // scope, before the module is compiled; the program starts when main calls start().
 //

@@ -808,7 +808,7 @@ async function touchKeys(t) {
 // A phone upright shows the whole box: the scene gets the square of the view's width at
 // its top (the rest is black), drawn as the offscreen runner draws that size, with nothing
 // at its left and right borders. On its side the scene gets the whole view. The about box
-// fits a screen 360 pixels wide; neither a double tap nor a pinch zooms the page.
+// fits a screen 360 pixels wide; the page is not to zoom or scroll under the fingers.
 async function touchFit(t) {
   await t.start();
   const page = await t.open('', {device: 'iPhone 13'});
@@ -851,17 +851,12 @@ async function touchFit(t) {
     userAgent: KnownDevices['Pixel 5'].userAgent});
   await narrow.goto(t.server.url + 'index.html');
   await narrow.waitForFunction(() => window.aquabox && window.aquabox.frame > 2);
-  // A double tap and a pinch on the menu bar and on the view leave the page at its scale.
-  const client = await narrow.createCDPSession();
-  for (const [x, y] of [[300, 12], [180, 300]]) {
-    await narrow.touchscreen.tap(x, y);
-    await narrow.touchscreen.tap(x, y);
-    await client.send('Input.synthesizePinchGesture', {x, y, scaleFactor: 2, gestureSourceType: 'touch'});
-  }
-  await client.detach();
-  await sleep(300);
-  const scale = await narrow.evaluate(() => [visualViewport.scale, scrollX, scrollY]);
-  check(JSON.stringify(scale) === '[1,0,0]', `the page zoomed or scrolled: scale, x, y ${scale}`);
+  // Headless Chromium zooms on no synthesized pinch whatever the page says: what keeps a
+  // phone's browser from zooming and scrolling is checked instead.
+  const still = await narrow.evaluate(() => [document.querySelector('meta[name="viewport"]').content,
+    getComputedStyle(document.documentElement).touchAction, getComputedStyle(document.body).touchAction]);
+  check(/user-scalable=no/.test(still[0]) && /maximum-scale=1\b/.test(still[0]) && still[1] === 'none' && still[2] === 'none',
+    `the page may zoom or scroll: ${still}`);
   await t.tapMenu(narrow, 'Help', 'About Aquabox...');
   await narrow.waitForSelector('dialog.template[open]');
   const fits = await narrow.$eval('dialog.template[open]', (d) => [d, d.querySelector('button.default')].map((e) => {
