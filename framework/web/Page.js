@@ -1109,6 +1109,8 @@ var Page = (function () {
       e.preventDefault();
       if (state.running && !busy()) playFile(e.dataTransfer.files[0]);
     });
+    // Kept for visits without a network (sw.js), where the browser offers it.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
     area = sceneArea(measureView());
     watchSize();
     watchTouches();

@@ -1063,7 +1063,10 @@ async function frameRate(t) {
 }
 
 // What the page loads (and its size after gzip) and the time from navigation to the first
-// frame presented, on the local server (reported, not judged).
+// frame presented, on the local server (reported, not judged); everything the site holds,
+// which the service worker keeps, stays within 250 KB after gzip. The server sends the
+// page's files compressed to the browser, which asks for it, and as they are to a client
+// that does not.
 async function load(t) {
   await t.start();
   const page = await openPage(t.context, {width: 700, height: 724});
@@ -1075,24 +1078,103 @@ async function load(t) {
     requestAnimationFrame(watch);
   });
   const loaded = [];
-  page.on('requestfinished', (r) => {
-    if (r.url().startsWith('http')) loaded.push(new URL(r.url()).pathname);
+  const encodings = {};
+  page.on('response', (r) => {
+    if (!r.url().startsWith('http')) return;
+    const name = new URL(r.url()).pathname.replace(/^\//, '');
+    loaded.push(name);
+    encodings[name] = r.headers()['content-encoding'] || 'identity';
   });
   await page.goto(t.server.url + 'index.html');
   await page.waitForFunction(() => window.firstFrame !== undefined, {timeout: 20000});
   const first = await page.evaluate(() => window.firstFrame);
   const ready = await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd);
-  const names = [...new Set(loaded)].map((p) => p.replace(/^\//, '')).sort();
-  check(JSON.stringify(names) === '["aquabox.js","aquabox.wasm","index.html"]', `the page loaded ${names.join(', ')}`);
+  const names = [...new Set(loaded)].sort();
+  for (const name of ['aquabox.js', 'aquabox.wasm', 'index.html']) {
+    check(names.includes(name), `the page loaded ${names.join(', ')}`);
+    check(encodings[name] === 'gzip', `${name} came ${encodings[name]}, not gzip-compressed`);
+  }
+  const plain = await fetch(t.server.url + 'aquabox.wasm', {headers: {'Accept-Encoding': 'identity'}});
+  const bytes = Buffer.from(await plain.arrayBuffer());
+  check(!plain.headers.get('content-encoding') && plain.headers.get('vary') === 'Accept-Encoding' &&
+    bytes.equals(fs.readFileSync(path.join(t.opts.site, 'aquabox.wasm'))), 'without gzip the server sends another aquabox.wasm');
+  const site = fs.readdirSync(t.opts.site).sort();
   let raw = 0;
   let gzipped = 0;
-  for (const name of names) {
-    const bytes = fs.readFileSync(path.join(t.opts.site, name));
-    raw += bytes.length;
-    gzipped += zlib.gzipSync(bytes, {level: 9}).length;
+  for (const name of site) {
+    const file = fs.readFileSync(path.join(t.opts.site, name));
+    raw += file.length;
+    gzipped += zlib.gzipSync(file, {level: 9}).length;
   }
-  console.log(`load: ${names.join(', ')}: ${(raw / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB after gzip -9; ` +
-    `first frame ${first.toFixed(0)} ms after navigation (the document ready after ${ready.toFixed(0)} ms)`);
+  console.log(`load: ${site.join(', ')}: ${(raw / 1000).toFixed(1)} KB, ${(gzipped / 1000).toFixed(1)} KB after gzip -9 ` +
+    `(${names.join(', ')} loaded at the first visit); first frame ${first.toFixed(0)} ms after navigation ` +
+    `(the document ready after ${ready.toFixed(0)} ms)`);
+  check(gzipped <= 250000, `the site is ${gzipped} bytes after gzip, more than 250 KB`);
+}
+
+// Offline: after one visit the service worker keeps the site; with no network (the browser
+// offline, the server gone) the page opens again and the liquid shows, a ?play= file
+// cannot be read and the page says so. Online again, a changed site is what the next visit
+// gets. The manifest parses (the browser's own reading of it) and names the icons, which
+// are the program's icon at their sizes.
+async function offline(t) {
+  if (!t.chromium) throw new Skip('offline mode and the manifest are read through Chromium\'s DevTools protocol');
+  await t.start();
+  const site = path.join(t.work, 'site');
+  fs.cpSync(t.opts.site, site, {recursive: true});
+  await t.server.close();
+  const port = t.server.port;
+  const again = (root) => serve(root, {'/sessions/': SESSIONS}, {port});
+  t.server = await again(site);
+  const page = await t.open();
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+  const client = await page.createCDPSession();
+  const manifest = await client.send('Page.getAppManifest');
+  await client.detach();
+  check(manifest.errors.length === 0, `the manifest: ${JSON.stringify(manifest.errors)}`);
+  const data = JSON.parse(manifest.data);
+  check(data.name === 'Aquabox' && data.display === 'standalone' && data.icons.length >= 2, `the manifest holds ${manifest.data}`);
+  const icon32 = await page.evaluate(() => document.querySelector('link[rel="icon"]').href);
+  const small = decode(Buffer.from(icon32.slice(icon32.indexOf(',') + 1), 'base64'));
+  for (const icon of data.icons) {
+    const picture = decode(fs.readFileSync(path.join(site, icon.src)));
+    const n = Number(icon.sizes.split('x')[0]);
+    check(picture.width === n && picture.height === n && icon.type === 'image/png', `${icon.src} is ${picture.width}x${picture.height}`);
+    // Every pixel of the program's icon, enlarged.
+    const k = n / small.width;
+    let differing = 0;
+    for (let y = 0; y < small.height; y++) {
+      for (let x = 0; x < small.width; x++) {
+        const a = (y * small.width + x) * 4;
+        const b = ((y * k + Math.floor(k / 2)) * n + x * k + Math.floor(k / 2)) * 4;
+        for (let c = 0; c < 4; c++) if (small.rgba[a + c] !== picture.rgba[b + c]) differing++;
+      }
+    }
+    check(differing === 0, `${icon.src} is not the program's icon`);
+  }
+
+  await page.setOfflineMode(true);
+  await t.server.close();
+  await page.reload();
+  await page.waitForFunction(() => window.aquabox && window.aquabox.frame > 40, {timeout: 30000});
+  await page.keyboard.press(' ');
+  const shown = await t.picture(page);
+  check(drawnPixels(shown) > shown.width * shown.height / 10, 'offline, the view shows almost nothing');
+  await t.shot(page, 'offline');
+  await page.goto(t.server.url + 'index.html?play=sessions/played.txt');
+  const why = await t.messageText(page);
+  check(/^cannot read the input script 'sessions\/played\.txt': /.test(why), `offline, ?play= says ${why}`);
+
+  fs.writeFileSync(path.join(site, 'index.html'),
+    fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace('<title>', '<meta name="site-update" content="2">\n<title>'));
+  t.server = await again(site);
+  await page.setOfflineMode(false);
+  await page.goto(t.server.url + 'index.html?play=sessions/played.txt');
+  await page.waitForFunction(() => window.aquabox && window.aquabox.frame > 2);
+  check(await page.$('meta[name="site-update"]') !== null, 'online again, the visit did not get the changed site');
+  check(await page.$('dialog.message[open]') === null, 'online again, ?play= could not read its file');
 }
 
 const CASES = {
@@ -1122,6 +1204,7 @@ const CASES = {
   'context-lost': contextLost,
   'frame-rate': frameRate,
   'load': load,
+  'offline': offline,
 };
 
 async function main() {
