@@ -807,8 +807,9 @@ async function touchKeys(t) {
 
 // A phone upright shows the whole box: the scene gets the square of the view's width at
 // its top (the rest is black), drawn as the offscreen runner draws that size, with nothing
-// at its left and right borders. On its side the scene gets the whole view. The about box
-// fits a screen 360 pixels wide; the page is not to zoom or scroll under the fingers.
+// at its left and right borders. On its side the scene gets the whole view. The menus and
+// the about box fit a screen 360 pixels wide, the items tall enough to tap; the page is not
+// to zoom or scroll under the fingers.
 async function touchFit(t) {
   await t.start();
   const page = await t.open('', {device: 'iPhone 13'});
@@ -857,6 +858,17 @@ async function touchFit(t) {
     getComputedStyle(document.documentElement).touchAction, getComputedStyle(document.body).touchAction]);
   check(/user-scalable=no/.test(still[0]) && /maximum-scale=1\b/.test(still[0]) && still[1] === 'none' && still[2] === 'none',
     `the page may zoom or scroll: ${still}`);
+  // Every popup on the screen, its items tall enough for a finger.
+  for (const title of await narrow.$$('#menubar .title')) {
+    await title.tap();
+    const popup = await narrow.$eval('#menubar .popup:not([hidden])', (p) => {
+      const r = p.getBoundingClientRect();
+      return {inside: r.left >= 0 && r.right <= innerWidth,
+        lowest: Math.min(...Array.from(p.querySelectorAll('.item'), (i) => i.getBoundingClientRect().height))};
+    });
+    check(popup.inside && popup.lowest >= 40, `a popup at 360 pixels: ${JSON.stringify(popup)}`);
+    await title.tap();
+  }
   await t.tapMenu(narrow, 'Help', 'About Aquabox...');
   await narrow.waitForSelector('dialog.template[open]');
   const fits = await narrow.$eval('dialog.template[open]', (d) => [d, d.querySelector('button.default')].map((e) => {
