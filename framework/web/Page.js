@@ -530,6 +530,7 @@ var Page = (function () {
     tilt: [VK_UP, VK_DOWN],     // fingers up: the camera goes down, the box tilts up
     zoom: [VK_NEXT, VK_PRIOR],  // pinched: away; spread: nearer
   };
+  const AXIS_NAMES = Object.keys(AXES);
 
   function viewPoint(e) {
     const canvas = $('canvas');
@@ -620,7 +621,8 @@ var Page = (function () {
 
   // Each axis holds its key while it owes a whole step.
   function holdGestureKeys() {
-    for (const axis of Object.keys(AXES)) {
+    for (let i = 0; i < AXIS_NAMES.length; i++) {
+      const axis = AXIS_NAMES[i];
       const owed = gesture.owed[axis];
       const want = owed >= 1 ? 1 : owed <= -1 ? -1 : 0;
       if (want === gesture.held[axis]) continue;
@@ -630,15 +632,19 @@ var Page = (function () {
     }
   }
 
-  // Frames were presented: each took one step of every key the gesture held.
+  // Frames were presented: each took one step of every key the gesture held. Called with
+  // the animation frames, it makes nothing new.
   function gestureFrames(frames) {
     if (gesture === null) return;
-    for (const axis of Object.keys(AXES)) gesture.owed[axis] -= gesture.held[axis] * Math.min(frames, Math.abs(gesture.owed[axis]));
+    for (let i = 0; i < AXIS_NAMES.length; i++) {
+      const axis = AXIS_NAMES[i];
+      gesture.owed[axis] -= gesture.held[axis] * Math.min(frames, Math.abs(gesture.owed[axis]));
+    }
     holdGestureKeys();
   }
 
   function endGesture() {
-    for (const axis of Object.keys(AXES)) gesture.owed[axis] = 0;
+    for (let i = 0; i < AXIS_NAMES.length; i++) gesture.owed[AXIS_NAMES[i]] = 0;
     holdGestureKeys();
     gesture = null;
   }
