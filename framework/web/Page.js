@@ -255,7 +255,10 @@ var Page = (function () {
       if (state.menu !== null && state.menu.open === index) closeMenus();
       else openMenu(index, false);
     });
-    menu.title.addEventListener('mouseenter', () => {
+    // A pointer that hovers moves the open popup along the bar; a finger has no hover, and
+    // its tap on another title comes as a press there.
+    menu.title.addEventListener('pointerenter', (e) => {
+      if (e.pointerType === 'touch') return;
       if (state.menu !== null && state.menu.open !== null && state.menu.open !== index) openMenu(index, false);
     });
     menus.push(menu);

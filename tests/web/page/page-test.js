@@ -858,17 +858,21 @@ async function touchFit(t) {
     getComputedStyle(document.documentElement).touchAction, getComputedStyle(document.body).touchAction]);
   check(/user-scalable=no/.test(still[0]) && /maximum-scale=1\b/.test(still[0]) && still[1] === 'none' && still[2] === 'none',
     `the page may zoom or scroll: ${still}`);
-  // Every popup on the screen, its items tall enough for a finger.
-  for (const title of await narrow.$$('#menubar .title')) {
+  // Every popup on the screen, its items tall enough for a finger; a tap on the next title
+  // opens the next popup.
+  const titles = await narrow.$$('#menubar .title');
+  for (const [i, title] of titles.entries()) {
     await title.tap();
-    const popup = await narrow.$eval('#menubar .popup:not([hidden])', (p) => {
+    const popup = await narrow.$$eval('#menubar .popup', (popups) => popups.map((p) => {
       const r = p.getBoundingClientRect();
-      return {inside: r.left >= 0 && r.right <= innerWidth,
-        lowest: Math.min(...Array.from(p.querySelectorAll('.item'), (i) => i.getBoundingClientRect().height))};
-    });
-    check(popup.inside && popup.lowest >= 40, `a popup at 360 pixels: ${JSON.stringify(popup)}`);
-    await title.tap();
+      return {open: !p.hidden, inside: r.left >= 0 && r.right <= innerWidth,
+        lowest: Math.min(...Array.from(p.querySelectorAll('.item'), (item) => item.getBoundingClientRect().height))};
+    }));
+    check(popup.findIndex((p) => p.open) === i && popup.filter((p) => p.open).length === 1,
+      `tapping title ${i} opened ${JSON.stringify(popup.map((p) => p.open))}`);
+    check(popup[i].inside && popup[i].lowest >= 40, `popup ${i} at 360 pixels: ${JSON.stringify(popup[i])}`);
   }
+  await titles[titles.length - 1].tap();
   await t.tapMenu(narrow, 'Help', 'About Aquabox...');
   await narrow.waitForSelector('dialog.template[open]');
   const fits = await narrow.$eval('dialog.template[open]', (d) => [d, d.querySelector('button.default')].map((e) => {
