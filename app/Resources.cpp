@@ -29,9 +29,10 @@ const AfxMenuItem kSessionItems[] = {
     {"ｾｯｼｮﾝの記録(&R)", ID_SESSION_RECORD},
     {"ｾｯｼｮﾝの再生(&P)...", ID_SESSION_PLAY},
     {"ﾘﾝｸのｺﾋﾟｰ(&L)", ID_SESSION_COPY_LINK},
+    {"再生の停止(&S)", ID_SESSION_STOP_PLAYING},
 };
 const AfxMenuPopup kSessionPopups[] = {
-    {"ｾｯｼｮﾝ(&S)", kSessionItems, 3},
+    {"ｾｯｼｮﾝ(&S)", kSessionItems, 4},
 };
 const AfxMenuResource kMenus[] = {
     {IDR_MAINFRAME, kMainMenuPopups, 3},
@@ -45,9 +46,10 @@ const AfxAccelerator kMainAccelerators[] = {
     {FVIRTKEY, VK_SPACE, ID_VIEW_PAUSE},
     {FVIRTKEY, VK_F11, ID_VIEW_FULL_SCREEN},
     {FVIRTKEY, VK_ESCAPE, ID_VIEW_LEAVE_FULL_SCREEN},
+    {FVIRTKEY, VK_F12, ID_SESSION_STOP_PLAYING},
 };
 const AfxAcceleratorResource kAccelerators[] = {
-    {IDR_MAINFRAME, kMainAccelerators, 6},
+    {IDR_MAINFRAME, kMainAccelerators, 7},
 };
 
 const AfxDialogControl kAboutControls[] = {

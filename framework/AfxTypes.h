@@ -166,6 +166,8 @@ constexpr UINT AFX_IDR_SESSION = 0xF150;
 constexpr UINT ID_SESSION_RECORD = 0xE160;
 constexpr UINT ID_SESSION_PLAY = 0xE161;
 constexpr UINT ID_SESSION_COPY_LINK = 0xE162;
+// Ends a played text at once, the window going on live; on the desktop a key of its own.
+constexpr UINT ID_SESSION_STOP_PLAYING = 0xE163;
 constexpr UINT AFX_IDS_PROGRAM_ENDED = 0xF140;
 constexpr UINT AFX_IDS_START_AGAIN = 0xF141;
 constexpr UINT AFX_IDS_LINK_COPIED = 0xF142;

@@ -29,7 +29,8 @@ int AfxEndSession(int status);
 // goes out here instead of CWnd::SendMessage: WM_SIZE, WM_LBUTTONDOWN, WM_LBUTTONUP,
 // WM_LBUTTONDBLCLK and WM_MOUSEMOVE, WM_CLOSE and WM_COMMAND. It is recorded, held back
 // while a file plays (the user's sizes, mouse and commands; the exit command and WM_CLOSE
-// still pass), and the state is dumped before an exit. Returns the handler's result, 0 when
+// still pass; Stop Playing ends the playing at once and goes on live from the scene as it
+// is), and the state is dumped before an exit. Returns the handler's result, 0 when
 // held back.
 LRESULT AfxDeliverMessage(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -8,8 +8,9 @@
 // polls see, mouse and size lines sent to the view, commands sent to the main frame. The
 // view starts at the script's start size. While the file plays, the user's keys, mouse,
 // sizes and session commands are held back; the exit command and the close box still end
-// the program. Once the frame of the last line has been presented, the window goes on
-// live: the view is told its real size if the scene holds another.
+// the program, and Stop Playing ends the playing. Once the frame of the last line has been
+// presented, or on Stop Playing, the window goes on live: the view is told its real size if
+// the scene holds another.
 //
 // The recording writes what reached the scene, played or live, so recording a played file
 // gives an equivalent file.
@@ -75,6 +76,8 @@ void DumpAtEnd()
     }
 }
 
+void GoLive();
+
 // Records the message, holds the user's input back while a file plays, and dumps before
 // the exit. played: the message comes from the file.
 LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool played)
@@ -102,6 +105,13 @@ LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool pla
         command = static_cast<UINT>(wParam);
     else if (message == WM_CLOSE)
         command = ID_APP_EXIT;
+    // Stop Playing is the user's one command that a played text does not hold back: what
+    // the scene holds now goes on live.
+    if (command == ID_SESSION_STOP_PLAYING) {
+        if (held)
+            GoLive();
+        return 0;
+    }
     if (held && AfxHeldWhilePlaying(command))
         return 0;
     if (g_recorder != nullptr)

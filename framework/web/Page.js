@@ -1,5 +1,6 @@
-// The page's side of the program (framework/web): the menu bar, the dialogs, the canvas
-// and the page's events, turned into the calls of the C++ backend (WebMain.cpp,
+// The page's side of the program (framework/web): the menu bar, the dialogs, the canvas,
+// the pad of keys for touch screens and the page's events (a gesture of two fingers as the
+// keys it stands for), turned into the calls of the C++ backend (WebMain.cpp,
 // WebWindows.cpp); library.js hands the backend's requests to it. It runs in the module's
 // scope, before the module is compiled; the program starts when main calls start().
 //
@@ -10,6 +11,7 @@ var Page = (function () {
   'use strict';
 
   const FSHIFT = 0x04, FCONTROL = 0x08, FALT = 0x10;
+  const VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
   const WM_MOUSEMOVE = 0x200, WM_LBUTTONDOWN = 0x201, WM_LBUTTONUP = 0x202;
   const STATE_FOLDER = '/state';
   const LINK_NAME = 'link';
@@ -89,11 +91,13 @@ var Page = (function () {
     state.animationFrame = 0;
     if (!state.running || busy()) return;
     let more = 0;
+    const frame = api.frame;
     try {
       more = _aquabox_idle();
     } catch (e) {
       more = thrown(e);
     }
+    if (api.frame !== frame) gestureFrames(api.frame - frame);
     if (more) wake();
   }
 
@@ -251,7 +255,10 @@ var Page = (function () {
       if (state.menu !== null && state.menu.open === index) closeMenus();
       else openMenu(index, false);
     });
-    menu.title.addEventListener('mouseenter', () => {
+    // A pointer that hovers moves the open popup along the bar; a finger has no hover, and
+    // its tap on another title comes as a press there.
+    menu.title.addEventListener('pointerenter', (e) => {
+      if (e.pointerType === 'touch') return;
       if (state.menu !== null && state.menu.open !== null && state.menu.open !== index) openMenu(index, false);
     });
     menus.push(menu);
@@ -321,6 +328,10 @@ var Page = (function () {
       menus[i].title.setAttribute('aria-expanded', open ? 'true' : 'false');
     }
     state.menu.open = index;
+    // A popup that would leave a narrow screen on the right ends at its title's right edge.
+    const popup = menus[index].popup;
+    popup.classList.remove('right');
+    if (popup.getBoundingClientRect().right > document.documentElement.clientWidth) popup.classList.add('right');
     const first = menus[index].items.find((item) => !isDisabled(item));
     if (withKeyboard && first) first.element.focus();
     else menus[index].title.focus();
@@ -491,6 +502,7 @@ var Page = (function () {
   function releaseKeys() {
     state.heldCodes.clear();
     state.altAlone = false;
+    releaseTouches();
     call(_aquabox_keys_released);
   }
 
@@ -498,10 +510,30 @@ var Page = (function () {
     return menus.length > 0 && getComputedStyle($('menubar')).display !== 'none';
   }
 
-  // ---- The pointer ------------------------------------------------------------------------
+  // ---- The pointer and touches ------------------------------------------------------------
 
+  // The left button of a mouse or pen, or the first finger on the canvas, drags the box.
+  // A second finger ends the drag and starts a gesture: two fingers moved together turn
+  // and tilt the camera, pinched or spread they move it away or nearer. A gesture holds the
+  // keys it stands for, each for as many frames as the fingers have moved steps, so that
+  // what reaches the scene (and a recording) is keys, as from a keyboard.
   let capturedPointer = null;
   let lastPoint = [0, 0];
+  const touches = new Map(); // pointerId -> [clientX, clientY] of the fingers on the canvas
+  let gesture = null;        // {ids, centre, spread, owed: {turn, tilt, zoom}, held: {turn, tilt, zoom}}
+
+  // Steps a gesture may owe on one axis; the camera's steps per canvas width (half a turn),
+  // per canvas height (a quarter turn) and per unit of the fingers' log distance.
+  const MAX_OWED = 20;
+  const TURN_STEPS = Math.PI / 0.1;
+  const TILT_STEPS = Math.PI / 2 / 0.1;
+  const ZOOM_STEPS = 20;
+  const AXES = {
+    turn: [VK_RIGHT, VK_LEFT],  // fingers to the right: the box turns to the right
+    tilt: [VK_UP, VK_DOWN],     // fingers up: the camera goes down, the box tilts up
+    zoom: [VK_NEXT, VK_PRIOR],  // pinched: away; spread: nearer
+  };
+  const AXIS_NAMES = Object.keys(AXES);
 
   function viewPoint(e) {
     const canvas = $('canvas');
@@ -511,53 +543,198 @@ var Page = (function () {
     return [x, y];
   }
 
+  function sendKey(vKey, down) {
+    call(_aquabox_key, vKey, down ? 1 : 0, 0);
+  }
+
   function onPointerDown(e) {
-    if (!e.isPrimary || e.button !== 0 || busy()) return;
+    if (e.button !== 0 || busy()) return;
+    e.preventDefault();
+    if (e.pointerType === 'touch') {
+      showPad();
+      if (touches.size >= 2) return;
+      touches.set(e.pointerId, [e.clientX, e.clientY]);
+      if (touches.size === 2) {
+        endDrag(null);
+        startGesture();
+        return;
+      }
+    }
+    if (capturedPointer !== null || gesture !== null) return;
     const canvas = $('canvas');
     canvas.focus();
     canvas.setPointerCapture(e.pointerId);
     capturedPointer = e.pointerId;
     lastPoint = viewPoint(e);
     call(_aquabox_mouse, WM_LBUTTONDOWN, lastPoint[0], lastPoint[1], 1);
-    e.preventDefault();
   }
 
   function onPointerMove(e) {
-    if (!e.isPrimary || busy()) return;
+    if (touches.has(e.pointerId)) touches.set(e.pointerId, [e.clientX, e.clientY]);
+    if (gesture !== null) {
+      if (gesture.ids.includes(e.pointerId)) moveGesture();
+      return;
+    }
+    if (busy() || (e.pointerType === 'touch' && e.pointerId !== capturedPointer)) return;
+    if (capturedPointer === null && !e.isPrimary) return;
     lastPoint = viewPoint(e);
     call(_aquabox_mouse, WM_MOUSEMOVE, lastPoint[0], lastPoint[1], (e.buttons & 1) !== 0 ? 1 : 0);
   }
 
   function onPointerUp(e) {
-    if (e.pointerId !== capturedPointer) return;
+    touches.delete(e.pointerId);
+    if (gesture !== null && gesture.ids.includes(e.pointerId)) endGesture();
+    endDrag(e);
+  }
+
+  // The drag's release: where the pointer was let go, or the last point seen.
+  function endDrag(e) {
+    if (capturedPointer === null || (e !== null && e.pointerId !== capturedPointer)) return;
+    const canvas = $('canvas');
+    if (canvas.hasPointerCapture(capturedPointer)) canvas.releasePointerCapture(capturedPointer);
     capturedPointer = null;
-    if (e.type !== 'pointercancel') lastPoint = viewPoint(e);
+    if (e !== null && e.type !== 'pointercancel') lastPoint = viewPoint(e);
     call(_aquabox_mouse, WM_LBUTTONUP, lastPoint[0], lastPoint[1], 0);
+  }
+
+  function fingers() {
+    const [a, b] = [...touches.values()];
+    return {centre: [(a[0] + b[0]) / 2, (a[1] + b[1]) / 2], spread: Math.max(Math.hypot(a[0] - b[0], a[1] - b[1]), 1)};
+  }
+
+  function startGesture() {
+    const now = fingers();
+    gesture = {ids: [...touches.keys()], centre: now.centre, spread: now.spread,
+      owed: {turn: 0, tilt: 0, zoom: 0}, held: {turn: 0, tilt: 0, zoom: 0}};
+  }
+
+  function moveGesture() {
+    const now = fingers();
+    const rect = $('canvas').getBoundingClientRect();
+    const owe = (axis, steps) => {
+      gesture.owed[axis] = Math.max(-MAX_OWED, Math.min(MAX_OWED, gesture.owed[axis] + steps));
+    };
+    owe('turn', ((now.centre[0] - gesture.centre[0]) * TURN_STEPS) / Math.max(rect.width, 1));
+    owe('tilt', ((gesture.centre[1] - now.centre[1]) * TILT_STEPS) / Math.max(rect.height, 1));
+    owe('zoom', Math.log(gesture.spread / now.spread) * ZOOM_STEPS);
+    gesture.centre = now.centre;
+    gesture.spread = now.spread;
+    holdGestureKeys();
+  }
+
+  // Each axis holds its key while it owes a whole step.
+  function holdGestureKeys() {
+    for (let i = 0; i < AXIS_NAMES.length; i++) {
+      const axis = AXIS_NAMES[i];
+      const owed = gesture.owed[axis];
+      const want = owed >= 1 ? 1 : owed <= -1 ? -1 : 0;
+      if (want === gesture.held[axis]) continue;
+      if (gesture.held[axis] !== 0) sendKey(AXES[axis][gesture.held[axis] > 0 ? 0 : 1], false);
+      if (want !== 0) sendKey(AXES[axis][want > 0 ? 0 : 1], true);
+      gesture.held[axis] = want;
+    }
+  }
+
+  // Frames were presented: each took one step of every key the gesture held. Called with
+  // the animation frames, it makes nothing new.
+  function gestureFrames(frames) {
+    if (gesture === null) return;
+    for (let i = 0; i < AXIS_NAMES.length; i++) {
+      const axis = AXIS_NAMES[i];
+      gesture.owed[axis] -= gesture.held[axis] * Math.min(frames, Math.abs(gesture.owed[axis]));
+    }
+    holdGestureKeys();
+  }
+
+  function endGesture() {
+    for (let i = 0; i < AXIS_NAMES.length; i++) gesture.owed[AXIS_NAMES[i]] = 0;
+    holdGestureKeys();
+    gesture = null;
+  }
+
+  // The pad's buttons: each holds its key while a finger (or the mouse) is on it.
+  const padHeld = new Map(); // pointerId -> button
+
+  function showPad() {
+    document.documentElement.classList.add('touch');
+    $('pad').hidden = false;
+  }
+
+  function onPadDown(e) {
+    const button = e.target.closest('button[data-key]');
+    e.preventDefault();
+    if (!button || padHeld.has(e.pointerId)) return;
+    if (state.menu !== null) {
+      closeMenus();
+      return;
+    }
+    if (busy()) return;
+    button.setPointerCapture(e.pointerId);
+    padHeld.set(e.pointerId, button);
+    button.classList.add('held');
+    sendKey(Number(button.dataset.key), true);
+  }
+
+  function onPadUp(e) {
+    const button = padHeld.get(e.pointerId);
+    if (!button) return;
+    padHeld.delete(e.pointerId);
+    const key = button.dataset.key;
+    if ([...padHeld.values()].some((b) => b.dataset.key === key)) return;
+    button.classList.remove('held');
+    sendKey(Number(key), false);
+  }
+
+  // The focus went or a dialog opens: the touches hold nothing any more (the program lets
+  // every key go).
+  function releaseTouches() {
+    for (const button of padHeld.values()) button.classList.remove('held');
+    padHeld.clear();
+    touches.clear();
+    gesture = null;
+  }
+
+  function watchTouches() {
+    const pad = $('pad');
+    pad.addEventListener('pointerdown', onPadDown);
+    pad.addEventListener('pointerup', onPadUp);
+    pad.addEventListener('pointercancel', onPadUp);
+    pad.addEventListener('contextmenu', (e) => e.preventDefault());
+    if (navigator.maxTouchPoints > 0 || matchMedia('(pointer: coarse)').matches) showPad();
   }
 
   // ---- The view's size ------------------------------------------------------------------
 
-  let area = [0, 0]; // device pixels
+  // The scene's client area in device pixels: the view, or where the view is taller than
+  // wide (a phone upright), the square of its width at its top, so that the whole box
+  // shows; the rest stays black.
+  let area = [0, 0];
 
-  function measureArea() {
+  function sceneArea(size) {
+    return size[1] > size[0] ? [size[0], size[0]] : size;
+  }
+
+  function measureView() {
     const view = $('view');
     const rect = view.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     return [Math.round(rect.width * ratio), Math.round(rect.height * ratio)];
   }
 
-  // The canvas fills the view; a picture of another size is scaled to fit it, centred.
+  // The canvas covers the scene's area; a picture of another size is scaled to fit it,
+  // centred.
   function placeCanvas() {
     const canvas = $('canvas');
     const view = $('view');
+    const square = area[0] === area[1] && view.clientHeight > view.clientWidth;
+    const w = view.clientWidth;
+    const h = square ? area[1] / (window.devicePixelRatio || 1) : view.clientHeight;
     if (canvas.width === area[0] && canvas.height === area[1]) {
       canvas.style.width = '100%';
-      canvas.style.height = '100%';
+      canvas.style.height = square ? h + 'px' : '100%';
       canvas.style.left = canvas.style.top = '0';
       return;
     }
-    const w = view.clientWidth;
-    const h = view.clientHeight;
     const scale = Math.min(w / Math.max(canvas.width, 1), h / Math.max(canvas.height, 1));
     const cw = canvas.width * scale;
     const ch = canvas.height * scale;
@@ -568,15 +745,15 @@ var Page = (function () {
   }
 
   function onResize(size) {
-    area = size;
+    area = sceneArea(size);
     placeCanvas();
-    call(_aquabox_resize, size[0], size[1]);
+    call(_aquabox_resize, area[0], area[1]);
   }
 
   function watchSize() {
     const view = $('view');
     if (typeof ResizeObserver === 'undefined') {
-      window.addEventListener('resize', () => onResize(measureArea()));
+      window.addEventListener('resize', () => onResize(measureView()));
       return;
     }
     // The device pixels of the box where the browser gives them, exactly as it snaps them;
@@ -584,7 +761,7 @@ var Page = (function () {
     const observer = new ResizeObserver((entries) => {
       const entry = entries[entries.length - 1];
       const box = entry.devicePixelContentBoxSize && entry.devicePixelContentBoxSize[0];
-      const measured = measureArea();
+      const measured = measureView();
       const exact = box && Math.abs(box.inlineSize - measured[0]) <= 1 && Math.abs(box.blockSize - measured[1]) <= 1;
       onResize(exact ? [box.inlineSize, box.blockSize] : measured);
     });
@@ -606,14 +783,14 @@ var Page = (function () {
   }
 
   // Dialog units by the font's average character width and height, as the desktop counts them.
-  function dialogUnits(font) {
+  function dialogUnits(font, scale = 1) {
     const context = document.createElement('canvas').getContext('2d');
     context.font = font;
     const metrics = context.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
     const charWidth = Math.floor((Math.round(metrics.width) / 26 + 1) / 2);
     const ascent = metrics.fontBoundingBoxAscent;
     const charHeight = ascent !== undefined ? Math.ceil(ascent + metrics.fontBoundingBoxDescent) : 16;
-    return {x: (du) => Math.round((du * charWidth) / 4), y: (du) => Math.round((du * charHeight) / 8)};
+    return {x: (du) => Math.round((du * charWidth * scale) / 4), y: (du) => Math.round((du * charHeight * scale) / 8)};
   }
 
   function newDialog(caption, className) {
@@ -681,9 +858,16 @@ var Page = (function () {
     return canvas;
   }
 
+  // A dialog wider than the screen (a phone's) is drawn in a smaller font, its units with it.
   function beginDialog(caption, cx, cy, pointSize, face) {
-    const font = pointSize + 'pt ' + fontFamily(face);
-    const units = dialogUnits(font);
+    let font = pointSize + 'pt ' + fontFamily(face);
+    let units = dialogUnits(font);
+    const room = document.documentElement.clientWidth - 16;
+    if (units.x(cx) > room) {
+      const scale = room / units.x(cx);
+      units = dialogUnits(font, scale);
+      font = pointSize * scale + 'pt ' + fontFamily(face);
+    }
     const made = newDialog(caption, 'template');
     made.body.style.font = font;
     made.body.style.width = units.x(cx) + 'px';
@@ -934,8 +1118,11 @@ var Page = (function () {
       e.preventDefault();
       if (state.running && !busy()) playFile(e.dataTransfer.files[0]);
     });
-    area = measureArea();
+    // Kept for visits without a network (sw.js), where the browser offers it.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    area = sceneArea(measureView());
     watchSize();
+    watchTouches();
     if (state.pending) {
       const text = state.pending;
       state.pending = null;
@@ -972,7 +1159,7 @@ var Page = (function () {
     checkItem: checkItem,
     enableItem: enableItem,
     clientArea: () => {
-      area = measureArea();
+      area = sceneArea(measureView());
       return area;
     },
     canvas: (width, height) => {

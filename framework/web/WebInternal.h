@@ -54,7 +54,8 @@ void aquabox_js_menu_popup(const char* text);
 void aquabox_js_menu_item(const char* text, unsigned id, const char* key);
 void aquabox_js_menu_check(unsigned id, int checked);
 void aquabox_js_menu_enable(unsigned id, int enabled);
-// The page's area below the menu bar, in device pixels (width, then height).
+// The scene's area below the menu bar in device pixels (width, then height): the page, or
+// the square of its width where the page is taller than wide.
 void aquabox_js_client_area(int* size);
 void aquabox_js_canvas(int width, int height);
 void aquabox_js_focus();

@@ -11,7 +11,7 @@
 // the page's events delivered through the session; the page's session commands (Record
 // Session, which starts a recording from the reset scene and, chosen again, downloads it
 // as session.txt; Play Session..., a file chosen or dropped, played as --play plays it;
-// Copy Link); window.aquabox.dumpState; and the end: File > Exit or a played exit ends
+// Stop Playing, enabled while a text plays; Copy Link); window.aquabox.dumpState; and the end: File > Exit or a played exit ends
 // the program, a recording that runs is downloaded, and the page says that it has ended
 // and offers to start it again; a failure (no WebGL) shows its message in the page.
 // Leaves out: a command line, settings, and any language but Japanese and English.
@@ -141,6 +141,7 @@ void web::UpdateMenuStates()
     const int playing = AfxIsPlaying() ? 1 : 0;
     if (playing != s_playing) {
         EnableHeldItems(playing == 0);
+        aquabox_js_menu_enable(ID_SESSION_STOP_PLAYING, playing);
         s_playing = playing;
     }
     const int linked = g_linkSource != LinkSource::None ? 1 : 0;

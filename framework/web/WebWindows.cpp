@@ -1,22 +1,24 @@
 // Page backend: the windows of the page, its menu bar, its keys and its pointer.
 //
 // Provides: the main frame as the page (its title the document's, its icon the page's
-// icon, its client area the page below the menu bar) and the view as its canvas, with
-// WM_SIZE in device pixels whenever the page's size or the screen's scale changes; a
-// menu bar built from the frame's menu resource with the page's session menu before the
-// last popup, each item with the key of its command, check marks and items disabled
-// while a played text holds their commands back; the frame's accelerator keys, matched
-// with their modifiers exactly; WM_COMMAND for items and keys; the left button of a
-// mouse, a pen or a touch as WM_LBUTTONDOWN, WM_MOUSEMOVE and WM_LBUTTONUP in the view's
-// device pixels (the pointer captured during a drag, so that the release outside the
-// canvas arrives too, and the pointer at the release point before the release), and
-// WM_LBUTTONDBLCLK for a second press within 500 ms and 2 pixels where the window class
-// asks for double clicks; WM_SETFOCUS when the page gets the focus; full screen through
-// the browser's Fullscreen API (Esc, or the browser, leaves it). A picture the scene
-// gives another size than the page (a played text) is shown scaled to fit.
+// icon, its client area the page below the menu bar, or where that is taller than wide
+// the square of its width at its top) and the view as its canvas, with WM_SIZE in device
+// pixels whenever the page's size or the screen's scale changes; a menu bar built from
+// the frame's menu resource with the page's session menu before the last popup, each
+// item with the key of its command, check marks and items disabled while a played text
+// holds their commands back; the frame's accelerator keys, matched with their modifiers
+// exactly; WM_COMMAND for items and keys; the left button of a mouse, a pen or the first
+// finger as WM_LBUTTONDOWN, WM_MOUSEMOVE and WM_LBUTTONUP in the view's device pixels
+// (the pointer captured during a drag, so that the release outside the canvas arrives
+// too, and the pointer at the release point before the release), and WM_LBUTTONDBLCLK
+// for a second press within 500 ms and 2 pixels where the window class asks for double
+// clicks; WM_SETFOCUS when the page gets the focus; full screen through the browser's
+// Fullscreen API (Esc, or the browser, leaves it). A picture the scene gives another size
+// than the page (a played text) is shown scaled to fit. The page's script turns two
+// fingers and its pad of buttons into the keys they stand for (Page.js).
 // Leaves out: window positions and frames of their own, the right and middle buttons,
-// the wheel, multi-touch (only the primary pointer counts), paint messages (the browser
-// keeps showing the canvas's last picture) and class background brushes.
+// the wheel, paint messages (the browser keeps showing the canvas's last picture) and
+// class background brushes.
 #include "framework/Backend.h"
 #include "framework/BackendCalls.h"
 #include "framework/Session.h"

@@ -328,11 +328,11 @@ int KeyCode(WORD vKey)
         return WXK_ESCAPE;
     case VK_SPACE:
         return WXK_SPACE;
-    case VK_F11:
-        return WXK_F11;
     default:
         break;
     }
+    if (vKey >= VK_F1 && vKey <= VK_F24)
+        return WXK_F1 + (vKey - VK_F1);
     if ((vKey >= 'A' && vKey <= 'Z') || (vKey >= '0' && vKey <= '9'))
         return vKey;
     return 0;

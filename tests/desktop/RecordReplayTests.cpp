@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -188,6 +189,21 @@ std::string EventLines(const std::string& text)
     return lines;
 }
 
+// The events of the lines after the frame given, without their frame numbers.
+std::vector<std::string> LinesAfter(const std::string& lines, unsigned long long after)
+{
+    std::istringstream in(lines);
+    std::vector<std::string> events;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        unsigned long long frameNo = 0;
+        words >> frameNo;
+        if (frameNo > after)
+            events.push_back(line.substr(line.find(' ') + 1));
+    }
+    return events;
+}
+
 // The main frame and its view, once the view shows the liquid.
 bool WaitForView(Display* d, Window& frame, Window& view)
 {
@@ -257,22 +273,43 @@ TEST(PlayedSession, EndsInTheOffscreenReplaysState)
     ExpectSameDumps(tmp / "desktop", tmp / "offscreen");
 }
 
+// A file played in a window on the suite's X server, recorded again into again.txt, until
+// the window goes on live.
+class PlayedLive : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (FindXvfb().empty())
+            GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
+        m_server = std::make_unique<XServer>();
+        ASSERT_TRUE(m_server->Running());
+        d = m_server->Dpy();
+    }
+
+    // Starts the program playing the script; false when its window does not show.
+    bool Play(const std::string& script)
+    {
+        std::ofstream(tmp / "session.txt") << script;
+        app = std::make_unique<Process>(
+            AQUABOX_PROGRAM, std::vector<std::string>{"--play", tmp / "session.txt", "--record", tmp / "again.txt"},
+            m_server->Name());
+        return WaitForView(d, frame, view);
+    }
+
+    std::unique_ptr<XServer> m_server;
+    Display* d = nullptr;
+    const TempDir tmp;
+    std::unique_ptr<Process> app;
+    Window frame = 0;
+    Window view = 0;
+};
+
 // After the last line of a file without an exit the user's input counts again, and the
 // scene learns the window's real size: here bigger than the played one, which is below the
 // frame's smallest.
-TEST(PlayedSession, AfterAFileWithoutAnExitTheWindowGoesOnLive)
+TEST_F(PlayedLive, AfterAFileWithoutAnExitTheWindowGoesOnLive)
 {
-    if (FindXvfb().empty())
-        GTEST_SKIP() << "Xvfb not found on PATH; the desktop tests need it";
-    const XServer server;
-    ASSERT_TRUE(server.Running());
-    Display* d = server.Dpy();
-    const TempDir tmp;
-    std::ofstream(tmp / "session.txt") << "1 size 100 80\n3 key Up down\n8 key Up up\n";
-    Process app(AQUABOX_PROGRAM, {"--play", tmp / "session.txt", "--record", tmp / "again.txt"}, server.Name());
-    Window frame = 0;
-    Window view = 0;
-    ASSERT_TRUE(WaitForView(d, frame, view)) << app.Stderr();
+    ASSERT_TRUE(Play("1 size 100 80\n3 key Up down\n8 key Up up\n")) << app->Stderr();
     // The real size reaches the scene in the first frame after the file.
     ASSERT_TRUE(WaitFor([&] { return ReadFile(tmp / "again.txt").find("\n9 size ") != std::string::npos; }))
         << ReadFile(tmp / "again.txt");
@@ -282,25 +319,47 @@ TEST(PlayedSession, AfterAFileWithoutAnExitTheWindowGoesOnLive)
     Pause(300ms);
     const Rect r = RootRect(d, view);
     RequestClose(d, frame);
-    ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
+    ASSERT_EQ(app->WaitExit(), 0) << app->Stderr();
 
     const std::string again = EventLines(ReadFile(tmp / "again.txt"));
     EXPECT_EQ(again.rfind("1 size 700 700\n1 size 100 80\n3 key Up down\n8 key Up up\n", 0), 0u) << again;
-    std::istringstream lines(again);
-    std::vector<std::string> live;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        unsigned long long frameNo = 0;
-        std::string what;
-        words >> frameNo >> what;
-        if (frameNo > 8)
-            live.push_back(line.substr(line.find(' ') + 1));
-    }
+    const std::vector<std::string> live = LinesAfter(again, 8);
     ASSERT_EQ(live.size(), 4u) << again;
     EXPECT_EQ(live[0], "size " + std::to_string(r.width) + " " + std::to_string(r.height));
     EXPECT_EQ(live[1], "key Left down");
     EXPECT_EQ(live[2], "key Left up");
     EXPECT_EQ(live[3], "command exit");
+}
+
+// F12 ends a file that would play for years at once: the key the file held is let go, the
+// user's keys count again and the recording goes on with them.
+TEST_F(PlayedLive, F12StopsThePlayingAndGoesOnLive)
+{
+    ASSERT_TRUE(Play("1 size 400 300\n3 key Up down\n1000000000 command exit\n")) << app->Stderr();
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(tmp / "again.txt").find("\n3 key Up down\n") != std::string::npos; }));
+    // Held back while the file plays.
+    {
+        const HeldKey left(d, XK_Left);
+        Pause(200ms);
+    }
+    Tap(d, XK_F12);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(tmp / "again.txt").find(" key Up up\n") != std::string::npos; }))
+        << ReadFile(tmp / "again.txt");
+    {
+        const HeldKey right(d, XK_Right);
+        Pause(300ms);
+    }
+    Pause(200ms);
+    RequestClose(d, frame);
+    ASSERT_EQ(app->WaitExit(), 0) << app->Stderr();
+
+    const std::string again = EventLines(ReadFile(tmp / "again.txt"));
+    ASSERT_EQ(again.rfind("1 size 700 700\n1 size 400 300\n3 key Up down\n", 0), 0u) << again;
+    std::vector<std::string> live = LinesAfter(again, 3);
+    // The window has the played size unless the screen gave it another.
+    if (!live.empty() && live[0].rfind("size ", 0) == 0)
+        live.erase(live.begin());
+    EXPECT_EQ(live, (std::vector<std::string>{"key Up up", "key Right down", "key Right up", "command exit"})) << again;
 }
 
 // Runs the program with the arguments; its exit status, stdout and stderr.

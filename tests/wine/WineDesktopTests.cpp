@@ -11,6 +11,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -432,6 +433,36 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
                    std::nullopt);
     ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
     ExpectSameDumps(folder + "/状態", tmp / "offscreen");
+}
+
+// F12 ends a file that would play for years at once: the key the file held is let go and
+// the user's keys count again, in the recording too.
+TEST_F(WineSession, F12StopsThePlayingAndGoesOnLive)
+{
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    const TempDir tmp;
+    std::ofstream(tmp / "session.txt") << "1 size 400 300\n3 key Up down\n1000000000 command exit\n";
+    ASSERT_NO_FATAL_FAILURE(
+        Launch(server, {"--play", WindowsPath(tmp / "session.txt"), "--record", WindowsPath(tmp / "again.txt")}));
+    Focus(d, frame);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(tmp / "again.txt").find("\n3 key Up down\n") != std::string::npos; }));
+    Tap(d, XK_F12);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(tmp / "again.txt").find(" key Up up\n") != std::string::npos; }, 30s))
+        << ReadFile(tmp / "again.txt");
+    {
+        const HeldKey right(d, XK_Right);
+        Pause(400ms);
+    }
+    Pause(300ms);
+    WmClose(d, frame);
+    ASSERT_EQ(app->WaitExit(30s), 0) << app->Stderr();
+    const std::string again = ReadFile(tmp / "again.txt");
+    std::size_t at = 0;
+    for (const char* line : {" key Up up\n", " key Right down\n", " key Right up\n", " command exit\n"}) {
+        at = again.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " missing, in order, from\n" << again;
+    }
 }
 
 // The desktop build's program recorded on the server, then aquabox.exe playing it there.

@@ -6,13 +6,16 @@
 //
 // Serves the files under the root (and under each mounted folder, by URL prefix) with
 // their content types; anything outside them, and anything that is not a regular file,
-// is 404. GET and HEAD only. options.port: the port (default 0, any free one);
-// options.cacheControl: the Cache-Control header (default no-store).
+// is 404. GET and HEAD only. The page's own files (.html, .js, .wasm) go out gzip-compressed
+// to a client that accepts it (Accept-Encoding), with Vary: Accept-Encoding either way.
+// options.port: the port (default 0, any free one); options.cacheControl: the
+// Cache-Control header (default no-store).
 'use strict';
 
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -26,7 +29,40 @@ const TYPES = {
   '.ico': 'image/x-icon',
   '.txt': 'text/plain; charset=utf-8',
   '.mo': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
 };
+
+const COMPRESSED = new Set(['.html', '.js', '.wasm']);
+
+// Whether an Accept-Encoding header takes gzip: named, or *, without q=0.
+function acceptsGzip(header) {
+  let gzip = null;
+  let any = null;
+  for (const part of String(header || '').split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';').map((p) => p.trim());
+    const q = params.find((p) => p.startsWith('q='));
+    const wanted = q === undefined || Number(q.slice(2)) > 0;
+    if (name === 'gzip' || name === 'x-gzip') gzip = wanted;
+    else if (name === '*') any = wanted;
+  }
+  return gzip !== null ? gzip : any === true;
+}
+
+// The gzip of a file, kept while the file stays as it was.
+const compressed = new Map();
+
+function gzipped(file, st, done) {
+  const kept = compressed.get(file);
+  if (kept && kept.mtimeMs === st.mtimeMs && kept.size === st.size) return done(null, kept.bytes);
+  fs.readFile(file, (err, bytes) => {
+    if (err) return done(err);
+    zlib.gzip(bytes, (e, out) => {
+      if (e) return done(e);
+      compressed.set(file, {mtimeMs: st.mtimeMs, size: st.size, bytes: out});
+      done(null, out);
+    });
+  });
+}
 
 // The file a URL path names under root, or null when it leaves root.
 function resolveUnder(root, relative) {
@@ -62,11 +98,28 @@ function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store'} = {}) {
         res.end('not found\n');
         return;
       }
-      res.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
+      const ext = path.extname(file).toLowerCase();
+      const headers = {
+        'Content-Type': TYPES[ext] || 'application/octet-stream',
         'Content-Length': st.size,
         'Cache-Control': cacheControl,
-      });
+      };
+      if (COMPRESSED.has(ext)) {
+        headers['Vary'] = 'Accept-Encoding';
+        if (acceptsGzip(req.headers['accept-encoding'])) {
+          gzipped(file, st, (e, bytes) => {
+            if (e) {
+              res.writeHead(500);
+              res.end();
+              return;
+            }
+            res.writeHead(200, {...headers, 'Content-Encoding': 'gzip', 'Content-Length': bytes.length});
+            res.end(req.method === 'HEAD' ? undefined : bytes);
+          });
+          return;
+        }
+      }
+      res.writeHead(200, headers);
       if (req.method === 'HEAD') {
         res.end();
         return;

@@ -16,6 +16,7 @@ const path = require('path');
 const zlib = require('zlib');
 const {parseArgs} = require('../lib/args');
 const {launch, openPage} = require('../lib/browsers');
+const {KnownDevices} = require('puppeteer-core');
 const {serve} = require('../lib/server');
 const {decode, encode} = require('../lib/png');
 const {compare, drawnPixels} = require('../lib/compare');
@@ -101,9 +102,17 @@ class Fixture {
     });
   }
 
-  // Opens index.html (with query, the part after index.html) at the size and scale given.
-  async open(query = '', {width = 720, height = 744, scale = 1, waitFrames = 3} = {}) {
-    const page = await openPage(this.context, {width, height, deviceScaleFactor: scale});
+  // Opens index.html (with query, the part after index.html) at the size and scale given,
+  // or as on the device named (puppeteer's, a phone's touch screen; Chromium only).
+  async open(query = '', {width = 720, height = 744, scale = 1, waitFrames = 3, device = null} = {}) {
+    let page;
+    if (device) {
+      if (!this.chromium) throw new Skip('phones are emulated through Chromium\'s DevTools protocol');
+      page = await this.context.newPage();
+      await page.emulate(KnownDevices[device]);
+    } else {
+      page = await openPage(this.context, {width, height, deviceScaleFactor: scale});
+    }
     page.errors = [];
     page.on('pageerror', (e) => page.errors.push(String(e.message || e)));
     page.on('console', (m) => {
@@ -257,6 +266,57 @@ class Fixture {
     await page.mouse.up();
   }
 
+  // ---- By touch: fingers at points in CSS pixels of the viewport ---------------------------
+
+  // One session of the protocol a page: a touch starts and ends in the same.
+  async fingers(page, type, points) {
+    if (!page.touchClient) page.touchClient = await page.createCDPSession();
+    await page.touchClient.send('Input.dispatchTouchEvent', {type, touchPoints: points.map(([x, y], id) => ({x, y, id}))});
+  }
+
+  async centreOf(page, selector) {
+    const box = await (await page.$(selector)).boundingBox();
+    check(box !== null, `${selector} is not shown`);
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  }
+
+  // A finger held on the element for the frames given.
+  async press(page, selector, frames) {
+    const at = await this.centreOf(page, selector);
+    await this.fingers(page, 'touchStart', [at]);
+    await this.frames(page, frames);
+    await this.fingers(page, 'touchEnd', []);
+  }
+
+  async tap(page, selector) {
+    await (await page.$(selector)).tap();
+  }
+
+  // Taps the menu's title, then the item, by their texts as shown.
+  async tapMenu(page, title, item) {
+    const at = (await this.menuTitles(page)).indexOf(title);
+    check(at >= 0, `no menu ${title}`);
+    await (await page.$$('#menubar .title'))[at].tap();
+    for (const handle of await page.$$('#menubar .popup:not([hidden]) .item')) {
+      if ((await handle.$eval('.label', (l) => l.textContent)) === item) {
+        await handle.tap();
+        return;
+      }
+    }
+    throw new Error(`no item ${item} in the menu ${title}`);
+  }
+
+  // Two fingers moved from the points given, each by its offset, in steps, then lifted.
+  async twoFingers(page, from, by, steps = 10) {
+    await this.fingers(page, 'touchStart', from);
+    for (let i = 1; i <= steps; i++) {
+      await this.fingers(page, 'touchMove', from.map(([x, y], k) => [x + (by[k][0] * i) / steps, y + (by[k][1] * i) / steps]));
+      await sleep(40);
+    }
+    await this.frames(page, 3);
+    await this.fingers(page, 'touchEnd', []);
+  }
+
   async messageText(page) {
     await page.waitForSelector('dialog.message[open]', {timeout: 15000});
     return page.$eval('dialog.message[open] .text', (t) => t.textContent);
@@ -289,7 +349,7 @@ const MENUS = {
     items: {
       File: [['Save Picture...', 'Ctrl+S'], ['Reset', 'Ctrl+R'], ['-'], ['Exit', 'Ctrl+Q']],
       View: [['Pause', 'Space'], ['Full Screen', 'F11']],
-      Session: [['Record Session', ''], ['Play Session...', ''], ['Copy Link', '']],
+      Session: [['Record Session', ''], ['Play Session...', ''], ['Copy Link', ''], ['Stop Playing', 'F12']],
       Help: [['About Aquabox...', '']],
     },
     about: {caption: 'About Aquabox', texts: ['Aquabox Version 1.0', 'Copyright (C) 2026 Aquabox developers']},
@@ -302,7 +362,7 @@ const MENUS = {
     items: {
       'ﾌｧｲﾙ(F)': [['画像の保存(S)...', 'Ctrl+S'], ['ﾘｾｯﾄ(R)', 'Ctrl+R'], ['-'], ['ｱﾌﾟﾘｹｰｼｮﾝの終了(X)', 'Ctrl+Q']],
       '表示(V)': [['一時停止(P)', 'Space'], ['全画面表示(U)', 'F11']],
-      'ｾｯｼｮﾝ(S)': [['ｾｯｼｮﾝの記録(R)', ''], ['ｾｯｼｮﾝの再生(P)...', ''], ['ﾘﾝｸのｺﾋﾟｰ(L)', '']],
+      'ｾｯｼｮﾝ(S)': [['ｾｯｼｮﾝの記録(R)', ''], ['ｾｯｼｮﾝの再生(P)...', ''], ['ﾘﾝｸのｺﾋﾟｰ(L)', ''], ['再生の停止(S)', 'F12']],
       'ﾍﾙﾌﾟ(H)': [['Aquabox のﾊﾞｰｼﾞｮﾝ情報(A)...', '']],
     },
     about: {caption: 'Aquaboxのﾊﾞｰｼﾞｮﾝ情報', texts: ['Aquabox Version 1.0', 'Copyright (C) 2026 Aquabox developers']},
@@ -355,9 +415,11 @@ async function menus(t, lang) {
   check(await page.$eval('#menubar', (m) => getComputedStyle(m).display === 'none'), 'full screen shows the menu bar');
   await t.frames(page, 2);
   const inFull = await t.canvasSize(page);
-  // The view fills what the browser gives the page (headless, the window does not grow).
+  // The view fills what the browser gives the page (headless, the window does not grow),
+  // the scene its square where that is taller than wide.
   const whole = await page.evaluate(() => [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
-  check(inFull[0] === whole[0] && inFull[1] === whole[1], `full screen canvas ${inFull} in ${whole}`);
+  const scene = whole[1] > whole[0] ? [whole[0], whole[0]] : whole;
+  check(inFull[0] === scene[0] && inFull[1] === scene[1], `full screen canvas ${inFull} in ${whole}`);
   // The hidden menu bar takes no keyboard: after F10 the animation runs on and Esc still
   // leaves full screen.
   await page.keyboard.press('F10');
@@ -608,6 +670,221 @@ async function play(t, how) {
   sameDumps(await t.dump(page), await t.offscreenDump(script, lastFrame(script)));
 }
 
+// Stop Playing ends a file that would play for years: enabled only while it plays, the
+// scene goes on live from where it is, and the recording that runs holds it all, so that
+// the offscreen runner replays it to the page's scene.
+async function stopPlaying(t) {
+  await t.start();
+  fs.writeFileSync(path.join(t.work, 'far.txt'), '1 size 500 360\n3 key Left down\n1000000000 command exit\n');
+  const page = await t.open();
+  const stopEnabled = async () => {
+    await (await page.$$('#menubar .title'))[2].click();
+    const items = await t.openItems(page);
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Escape');
+    return items[3][3];
+  };
+  check(!(await stopEnabled()), 'Stop Playing is enabled with nothing playing');
+  await t.choose(page, 'Session', 'Record Session');
+  const [chooser] = await Promise.all([page.waitForFileChooser(), t.choose(page, 'Session', 'Play Session...')]);
+  await chooser.accept([path.join(t.work, 'far.txt')]);
+  await t.frames(page, 8);
+  await t.holdKey(page, 'ArrowUp', 150);
+  check(await stopEnabled(), 'Stop Playing is disabled while a file plays');
+  const before = await t.dump(page);
+  check(floats(before['m_polar.bin'])[0] === DEFAULTS.polar && int32(before['m_cx.bin']) === 500,
+    'the user\'s key or size reached the scene while the file played');
+  await t.choose(page, 'Session', 'Stop Playing');
+  await t.frames(page, 2);
+  check(!(await stopEnabled()), 'Stop Playing is still enabled after the stop');
+  const size = await t.canvasSize(page);
+  const live = await t.dump(page);
+  check(int32(live['m_cx.bin']) === size[0] && int32(live['m_cy.bin']) === size[1], 'the scene did not get the page\'s size');
+  const turned = floats(live['m_azimuth.bin'])[0];
+  await t.frames(page, 3);
+  check(floats((await t.dump(page))['m_azimuth.bin'])[0] === turned, 'the file\'s Left is still held');
+  await t.holdKey(page, 'ArrowUp', 150);
+  await page.keyboard.press(' ');
+  await t.choose(page, 'Session', 'Record Session');
+  const session = (await t.download('session.txt')).toString();
+  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  check(/key Left up/.test(session) && /key Up down/.test(session) && !/command exit/.test(session),
+    `the recording holds\n${session}`);
+  const dump = await t.dump(page);
+  check(floats(dump['m_polar.bin'])[0] > DEFAULTS.polar, 'Up after the stop did not tilt the camera');
+  sameDumps(dump, await t.offscreenDump(session, frames));
+}
+
+// The camera and the iso level as the dump holds them.
+async function camera(t, page) {
+  const dump = await t.dump(page);
+  return {azimuth: floats(dump['m_azimuth.bin'])[0], polar: floats(dump['m_polar.bin'])[0],
+    distance: floats(dump['m_distance.bin'])[0], iso: floats(dump['m_isoLevel.bin'])[0], box: boxCentre(dump)};
+}
+
+// The number of times the key's step (32-bit, as PollKeys adds it) takes from to to, or 0.
+function keySteps(from, to, step) {
+  let v = from;
+  for (let k = 1; k <= 200; k++) {
+    v = Math.fround(v + step);
+    if (v === to) return k;
+  }
+  return 0;
+}
+
+const STEP = Math.fround(0.1);
+
+// By touch alone on a phone: each button of the pad holds its key (the camera turns,
+// tilts and moves, the iso level changes by whole steps of the key and nothing else
+// changes), two fingers turn and tilt, a pinch moves the camera, one finger drags the box;
+// Record Session by the menu writes key lines that the offscreen runner replays to the
+// page's scene.
+async function touchKeys(t) {
+  await t.start();
+  const page = await t.open('', {device: 'Pixel 5'});
+  check(await page.$eval('#pad', (p) => !p.hidden), 'the touch controls are not shown');
+  await t.tapMenu(page, 'Session', 'Record Session');
+  await t.frames(page, 2);
+  const cases = [
+    {how: ['button', '[aria-label="Left"]'], key: 'Left', member: 'azimuth', step: STEP},
+    {how: ['button', '[aria-label="Right"]'], key: 'Right', member: 'azimuth', step: -STEP},
+    {how: ['button', '[aria-label="Up"]'], key: 'Up', member: 'polar', step: STEP},
+    {how: ['button', '[aria-label="Down"]'], key: 'Down', member: 'polar', step: -STEP},
+    {how: ['button', '[aria-label="Page Down"]'], key: 'PageDown', member: 'distance', step: STEP},
+    {how: ['button', '[aria-label="Page Up"]'], key: 'PageUp', member: 'distance', step: -STEP},
+    {how: ['button', '[aria-label="W"]'], key: 'W', member: 'iso', step: -1},
+    {how: ['button', '[aria-label="S"]'], key: 'S', member: 'iso', step: 1},
+    {how: ['swipe', 0.3, 0], key: 'Right', member: 'azimuth', step: -STEP},
+    {how: ['swipe', -0.3, 0], key: 'Left', member: 'azimuth', step: STEP},
+    {how: ['swipe', 0, -0.3], key: 'Up', member: 'polar', step: STEP},
+    {how: ['swipe', 0, 0.3], key: 'Down', member: 'polar', step: -STEP},
+    {how: ['pinch', 0.15], key: 'PageUp', member: 'distance', step: -STEP},
+    {how: ['pinch', -0.15], key: 'PageDown', member: 'distance', step: STEP},
+  ];
+  const canvas = (await t.canvasBox(page)).box;
+  const mid = [canvas.x + canvas.width / 2, canvas.y + canvas.height / 2];
+  for (const c of cases) {
+    const before = await camera(t, page);
+    if (c.how[0] === 'button') {
+      await t.press(page, '#pad ' + c.how[1], 4);
+    } else if (c.how[0] === 'swipe') {
+      const by = [c.how[1] * canvas.width, c.how[2] * canvas.height];
+      await t.twoFingers(page, [[mid[0] - 40, mid[1]], [mid[0] + 40, mid[1]]], [by, by]);
+    } else {
+      const d = c.how[1] * canvas.width;
+      await t.twoFingers(page, [[mid[0] - 60, mid[1]], [mid[0] + 60, mid[1]]], [[-d, 0], [d, 0]]);
+    }
+    await t.frames(page, 2);
+    const after = await camera(t, page);
+    const steps = keySteps(before[c.member], after[c.member], c.step);
+    const others = ['azimuth', 'polar', 'distance', 'iso'].filter((m) => m !== c.member && after[m] !== before[m]);
+    check(steps >= 1 && others.length === 0,
+      `${c.how.join(' ')} took ${c.member} from ${before[c.member]} to ${after[c.member]}, not by steps of ${c.key}; ` +
+      `it changed ${others.join(' ') || 'nothing else'}`);
+  }
+  // One finger drags the box.
+  const before = await camera(t, page);
+  await t.fingers(page, 'touchStart', [mid]);
+  for (let i = 1; i <= 8; i++) {
+    await t.fingers(page, 'touchMove', [[mid[0] + 5 * i, mid[1] - 3 * i]]);
+    await sleep(15);
+  }
+  await t.fingers(page, 'touchEnd', []);
+  await t.frames(page, 2);
+  const dragged = await camera(t, page);
+  check(dragged.box[2] > before.box[2] && dragged.azimuth === before.azimuth, `a finger's drag moved the box to ${dragged.box}`);
+  await t.shot(page, 'touched');
+  await t.tapMenu(page, 'View', 'Pause');
+  await t.tapMenu(page, 'Session', 'Record Session');
+  const session = (await t.download('session.txt')).toString();
+  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  for (const key of ['Left', 'Right', 'Up', 'Down', 'PageUp', 'PageDown', 'W', 'S']) {
+    check(new RegExp(`key ${key} down`).test(session), `the recording has no ${key}:\n${session}`);
+  }
+  check(/lbuttondown/.test(session), 'the recording has no drag');
+  sameDumps(await t.dump(page), await t.offscreenDump(session, frames));
+}
+
+// A phone upright shows the whole box: the scene gets the square of the view's width at
+// its top (the rest is black), drawn as the offscreen runner draws that size, with nothing
+// at its left and right borders. On its side the scene gets the whole view. The menus and
+// the about box fit a screen 360 pixels wide, the items tall enough to tap; the page is not
+// to zoom or scroll under the fingers.
+async function touchFit(t) {
+  await t.start();
+  const page = await t.open('', {device: 'iPhone 13'});
+  await t.frames(page, 40);
+  await t.tapMenu(page, 'View', 'Pause');
+  const frames = await page.evaluate(() => window.aquabox.frame);
+  const size = await t.canvasSize(page);
+  const view = await page.$eval('#view', (v) => [v.clientWidth * devicePixelRatio, v.clientHeight * devicePixelRatio]);
+  check(size[0] === size[1] && Math.abs(size[0] - view[0]) <= 1 && view[1] > view[0], `upright: the canvas is ${size} in ${view}`);
+  const box = (await t.canvasBox(page)).box;
+  const top = await page.$eval('#view', (v) => v.getBoundingClientRect().top);
+  check(Math.abs(box.y - top) < 1 && Math.abs(box.height - box.width) < 1, `upright: the canvas is at ${JSON.stringify(box)}`);
+  const dump = await t.dump(page);
+  check(int32(dump['m_cx.bin']) === size[0] && int32(dump['m_cy.bin']) === size[1], 'the scene has not the square');
+  const web = await t.picture(page);
+  const reference = await offscreenPicture(t.opts.offscreen, ['--frames', String(frames), '--size', `${size[0]}x${size[1]}`],
+    path.join(t.work, 'offscreen.png'));
+  const result = compare(web, reference, {threshold: 4});
+  check(result.share <= 1, `upright: ${result.share.toFixed(2)} % of the pixels differ from the runner's`);
+  const border = Math.ceil(web.width * 0.02);
+  let atBorder = 0;
+  for (let y = 0; y < web.height; y++) {
+    for (const x of [...Array(border).keys(), ...Array.from({length: border}, (_, k) => web.width - 1 - k)]) {
+      const i = (y * web.width + x) * 4;
+      if (web.rgba[i] + web.rgba[i + 1] + web.rgba[i + 2] > 24) atBorder++;
+    }
+  }
+  check(atBorder === 0, `upright: ${atBorder} pixels drawn at the left and right borders: the box is cut`);
+  await t.shot(page, 'upright');
+
+  const side = await t.open('', {device: 'iPhone 13 landscape'});
+  const sideSize = await t.canvasSize(side);
+  const sideView = await side.$eval('#view', (v) => [v.clientWidth * devicePixelRatio, v.clientHeight * devicePixelRatio]);
+  check(Math.abs(sideSize[0] - sideView[0]) <= 1 && Math.abs(sideSize[1] - sideView[1]) <= 1, `on its side: the canvas is ${sideSize} in ${sideView}`);
+  await t.shot(side, 'on-its-side');
+  await side.close();
+
+  const narrow = await t.context.newPage();
+  await narrow.emulate({viewport: {width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true},
+    userAgent: KnownDevices['Pixel 5'].userAgent});
+  await narrow.goto(t.server.url + 'index.html');
+  await narrow.waitForFunction(() => window.aquabox && window.aquabox.frame > 2);
+  // Headless Chromium zooms on no synthesized pinch whatever the page says: what keeps a
+  // phone's browser from zooming and scrolling is checked instead.
+  const still = await narrow.evaluate(() => [document.querySelector('meta[name="viewport"]').content,
+    getComputedStyle(document.documentElement).touchAction, getComputedStyle(document.body).touchAction]);
+  check(/user-scalable=no/.test(still[0]) && /maximum-scale=1\b/.test(still[0]) && still[1] === 'none' && still[2] === 'none',
+    `the page may zoom or scroll: ${still}`);
+  // Every popup on the screen, its items tall enough for a finger; a tap on the next title
+  // opens the next popup.
+  const titles = await narrow.$$('#menubar .title');
+  for (const [i, title] of titles.entries()) {
+    await title.tap();
+    const popup = await narrow.$$eval('#menubar .popup', (popups) => popups.map((p) => {
+      const r = p.getBoundingClientRect();
+      return {open: !p.hidden, inside: r.left >= 0 && r.right <= innerWidth,
+        lowest: Math.min(...Array.from(p.querySelectorAll('.item'), (item) => item.getBoundingClientRect().height))};
+    }));
+    check(popup.findIndex((p) => p.open) === i && popup.filter((p) => p.open).length === 1,
+      `tapping title ${i} opened ${JSON.stringify(popup.map((p) => p.open))}`);
+    check(popup[i].inside && popup[i].lowest >= 40, `popup ${i} at 360 pixels: ${JSON.stringify(popup[i])}`);
+  }
+  await titles[titles.length - 1].tap();
+  await t.tapMenu(narrow, 'Help', 'About Aquabox...');
+  await narrow.waitForSelector('dialog.template[open]');
+  const fits = await narrow.$eval('dialog.template[open]', (d) => [d, d.querySelector('button.default')].map((e) => {
+    const r = e.getBoundingClientRect();
+    return r.left >= 0 && r.right <= innerWidth;
+  }));
+  await t.shot(narrow, 'about-360');
+  check(fits[0] && fits[1], `at 360 pixels the about box or its OK leaves the screen (${fits})`);
+  await (await narrow.$('dialog.template[open] button.default')).tap();
+  await narrow.waitForFunction(() => !document.querySelector('dialog[open]'));
+}
+
 // Copy Link of a played file: the link on the clipboard plays it in a new page. Copy Link
 // of a recording: the link holds the recording so far.
 async function copyLink(t) {
@@ -802,7 +1079,10 @@ async function frameRate(t) {
 }
 
 // What the page loads (and its size after gzip) and the time from navigation to the first
-// frame presented, on the local server (reported, not judged).
+// frame presented, on the local server (reported, not judged); everything the site holds,
+// which the service worker keeps, stays within 250 KB after gzip. The server sends the
+// page's files compressed to the browser, which asks for it, and as they are to a client
+// that does not.
 async function load(t) {
   await t.start();
   const page = await openPage(t.context, {width: 700, height: 724});
@@ -814,24 +1094,103 @@ async function load(t) {
     requestAnimationFrame(watch);
   });
   const loaded = [];
-  page.on('requestfinished', (r) => {
-    if (r.url().startsWith('http')) loaded.push(new URL(r.url()).pathname);
+  const encodings = {};
+  page.on('response', (r) => {
+    if (!r.url().startsWith('http')) return;
+    const name = new URL(r.url()).pathname.replace(/^\//, '');
+    loaded.push(name);
+    encodings[name] = r.headers()['content-encoding'] || 'identity';
   });
   await page.goto(t.server.url + 'index.html');
   await page.waitForFunction(() => window.firstFrame !== undefined, {timeout: 20000});
   const first = await page.evaluate(() => window.firstFrame);
   const ready = await page.evaluate(() => performance.getEntriesByType('navigation')[0].domContentLoadedEventEnd);
-  const names = [...new Set(loaded)].map((p) => p.replace(/^\//, '')).sort();
-  check(JSON.stringify(names) === '["aquabox.js","aquabox.wasm","index.html"]', `the page loaded ${names.join(', ')}`);
+  const names = [...new Set(loaded)].sort();
+  for (const name of ['aquabox.js', 'aquabox.wasm', 'index.html']) {
+    check(names.includes(name), `the page loaded ${names.join(', ')}`);
+    check(encodings[name] === 'gzip', `${name} came ${encodings[name]}, not gzip-compressed`);
+  }
+  const plain = await fetch(t.server.url + 'aquabox.wasm', {headers: {'Accept-Encoding': 'identity'}});
+  const bytes = Buffer.from(await plain.arrayBuffer());
+  check(!plain.headers.get('content-encoding') && plain.headers.get('vary') === 'Accept-Encoding' &&
+    bytes.equals(fs.readFileSync(path.join(t.opts.site, 'aquabox.wasm'))), 'without gzip the server sends another aquabox.wasm');
+  const site = fs.readdirSync(t.opts.site).sort();
   let raw = 0;
   let gzipped = 0;
-  for (const name of names) {
-    const bytes = fs.readFileSync(path.join(t.opts.site, name));
-    raw += bytes.length;
-    gzipped += zlib.gzipSync(bytes, {level: 9}).length;
+  for (const name of site) {
+    const file = fs.readFileSync(path.join(t.opts.site, name));
+    raw += file.length;
+    gzipped += zlib.gzipSync(file, {level: 9}).length;
   }
-  console.log(`load: ${names.join(', ')}: ${(raw / 1024).toFixed(1)} KiB, ${(gzipped / 1024).toFixed(1)} KiB after gzip -9; ` +
-    `first frame ${first.toFixed(0)} ms after navigation (the document ready after ${ready.toFixed(0)} ms)`);
+  console.log(`load: ${site.join(', ')}: ${(raw / 1000).toFixed(1)} KB, ${(gzipped / 1000).toFixed(1)} KB after gzip -9 ` +
+    `(${names.join(', ')} loaded at the first visit); first frame ${first.toFixed(0)} ms after navigation ` +
+    `(the document ready after ${ready.toFixed(0)} ms)`);
+  check(gzipped <= 250000, `the site is ${gzipped} bytes after gzip, more than 250 KB`);
+}
+
+// Offline: after one visit the service worker keeps the site; with no network (the browser
+// offline, the server gone) the page opens again and the liquid shows, a ?play= file
+// cannot be read and the page says so. Online again, a changed site is what the next visit
+// gets. The manifest parses (the browser's own reading of it) and names the icons, which
+// are the program's icon at their sizes.
+async function offline(t) {
+  if (!t.chromium) throw new Skip('offline mode and the manifest are read through Chromium\'s DevTools protocol');
+  await t.start();
+  const site = path.join(t.work, 'site');
+  fs.cpSync(t.opts.site, site, {recursive: true});
+  await t.server.close();
+  const port = t.server.port;
+  const again = (root) => serve(root, {'/sessions/': SESSIONS}, {port});
+  t.server = await again(site);
+  const page = await t.open();
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+
+  const client = await page.createCDPSession();
+  const manifest = await client.send('Page.getAppManifest');
+  await client.detach();
+  check(manifest.errors.length === 0, `the manifest: ${JSON.stringify(manifest.errors)}`);
+  const data = JSON.parse(manifest.data);
+  check(data.name === 'Aquabox' && data.display === 'standalone' && data.icons.length >= 2, `the manifest holds ${manifest.data}`);
+  const icon32 = await page.evaluate(() => document.querySelector('link[rel="icon"]').href);
+  const small = decode(Buffer.from(icon32.slice(icon32.indexOf(',') + 1), 'base64'));
+  for (const icon of data.icons) {
+    const picture = decode(fs.readFileSync(path.join(site, icon.src)));
+    const n = Number(icon.sizes.split('x')[0]);
+    check(picture.width === n && picture.height === n && icon.type === 'image/png', `${icon.src} is ${picture.width}x${picture.height}`);
+    // Every pixel of the program's icon, enlarged.
+    const k = n / small.width;
+    let differing = 0;
+    for (let y = 0; y < small.height; y++) {
+      for (let x = 0; x < small.width; x++) {
+        const a = (y * small.width + x) * 4;
+        const b = ((y * k + Math.floor(k / 2)) * n + x * k + Math.floor(k / 2)) * 4;
+        for (let c = 0; c < 4; c++) if (small.rgba[a + c] !== picture.rgba[b + c]) differing++;
+      }
+    }
+    check(differing === 0, `${icon.src} is not the program's icon`);
+  }
+
+  await page.setOfflineMode(true);
+  await t.server.close();
+  await page.reload();
+  await page.waitForFunction(() => window.aquabox && window.aquabox.frame > 40, {timeout: 30000});
+  await page.keyboard.press(' ');
+  const shown = await t.picture(page);
+  check(drawnPixels(shown) > shown.width * shown.height / 10, 'offline, the view shows almost nothing');
+  await t.shot(page, 'offline');
+  await page.goto(t.server.url + 'index.html?play=sessions/played.txt');
+  const why = await t.messageText(page);
+  check(/^cannot read the input script 'sessions\/played\.txt': /.test(why), `offline, ?play= says ${why}`);
+
+  fs.writeFileSync(path.join(site, 'index.html'),
+    fs.readFileSync(path.join(site, 'index.html'), 'utf8').replace('<title>', '<meta name="site-update" content="2">\n<title>'));
+  t.server = await again(site);
+  await page.setOfflineMode(false);
+  await page.goto(t.server.url + 'index.html?play=sessions/played.txt');
+  await page.waitForFunction(() => window.aquabox && window.aquabox.frame > 2);
+  check(await page.$('meta[name="site-update"]') !== null, 'online again, the visit did not get the changed site');
+  check(await page.$('dialog.message[open]') === null, 'online again, ?play= could not read its file');
 }
 
 const CASES = {
@@ -850,6 +1209,9 @@ const CASES = {
   'play-link': (t) => play(t, 'link'),
   'play-drop': (t) => play(t, 'drop'),
   'copy-link': copyLink,
+  'stop-playing': stopPlaying,
+  'touch-keys': touchKeys,
+  'touch-fit': touchFit,
   'bad-file': badFile,
   'no-webgl-en': (t) => noWebgl(t, 'en-US'),
   'no-webgl-ja': (t) => noWebgl(t, 'ja'),
@@ -858,6 +1220,7 @@ const CASES = {
   'context-lost': contextLost,
   'frame-rate': frameRate,
   'load': load,
+  'offline': offline,
 };
 
 async function main() {
