@@ -509,7 +509,8 @@ TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
     EXPECT_NE(terminal.find(" of 1000000 frames, "), std::string::npos) << terminal;
     EXPECT_NE(terminal.find(" frames/s, "), std::string::npos) << terminal;
     EXPECT_NE(terminal.find(" left\033[K"), std::string::npos) << terminal;
-    EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line: " << terminal;
+    // The signal that ends the run ends the line too, and the prompt starts on its own.
+    EXPECT_EQ(terminal.find('\n'), terminal.size() - 1) << "one line, ended: " << terminal;
 
     const pid_t pid = Start({"--frames", "1000000"});
     std::this_thread::sleep_for(std::chrono::seconds(3));

@@ -1,5 +1,7 @@
 #include "VideoWriter.h"
 
+#include "Progress.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -52,6 +54,8 @@ static_assert(std::atomic<const char*>::is_always_lock_free, "read in a signal h
 
 extern "C" void EndOnSignal(int signal)
 {
+    if (g_progressLineOpen.load())
+        (void)!::write(STDERR_FILENO, "\n", 1);
     if (const char* path = g_unfinished.load())
         ::unlink(path);
     ::_exit(128 + signal);

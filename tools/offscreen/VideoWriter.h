@@ -36,6 +36,6 @@ private:
 };
 
 // From here on SIGINT and SIGTERM end the program at once with status 128 + the signal
-// (130, 143), as a shell reports a program they stopped, and remove an unfinished film
-// first. A signal the program was started with ignored stays ignored.
+// (130, 143), as a shell reports a program they stopped, and end the progress line and
+// remove an unfinished film first. A signal the program was started with ignored stays ignored.
 void EndOnInterrupt();
