@@ -236,6 +236,7 @@ bool OpenRecording(const std::string& path, bool force, std::FILE* err)
 // Closes the recording; false when any of it could not be written.
 bool CloseRecording()
 {
+    g_recorder->Finish();
     const bool good = g_recorder->Good() && std::fclose(g_recordFile) == 0;
     g_recordFile = nullptr;
     g_recorder.reset();
@@ -333,8 +334,7 @@ bool AfxStopRecording(std::uint64_t& frames, std::string& error)
     if (g_recordFile == nullptr)
         return true;
     frames = g_recorder->Frame() - 1;
-    std::fprintf(g_recordFile, "# %llu frames: aquabox-offscreen --input <this file> --frames %llu\n",
-                 static_cast<unsigned long long>(frames), static_cast<unsigned long long>(frames));
+    g_recorder->Stop();
     if (!CloseRecording())
         return error = "the recording " + QuotedPath(g_recordPath) + " could not be written completely", false;
     return true;

@@ -248,8 +248,9 @@ TEST(PlayedSession, EndsInTheOffscreenReplaysState)
     })) << "the window follows the played size";
     ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
     EXPECT_EQ(app.Stderr(), "");
-    EXPECT_EQ(EventLines(ReadFile(tmp / "again.txt")), "1 size 700 700\n" + script)
-        << "the scene starts at the runner's size";
+    // The scene starts at the runner's size, 700 x 700, and the file's first size follows it
+    // before frame 1: the recording has the file's alone.
+    EXPECT_EQ(EventLines(ReadFile(tmp / "again.txt")), script) << "the same lines";
 
     Process replay(AQUABOX_OFFSCREEN,
                    {"--input", tmp / "session.txt", "--frames", "150", "--dump-state", tmp / "offscreen"}, std::nullopt);
@@ -285,7 +286,7 @@ TEST(PlayedSession, AfterAFileWithoutAnExitTheWindowGoesOnLive)
     ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
 
     const std::string again = EventLines(ReadFile(tmp / "again.txt"));
-    EXPECT_EQ(again.rfind("1 size 700 700\n1 size 100 80\n3 key Up down\n8 key Up up\n", 0), 0u) << again;
+    EXPECT_EQ(again.rfind("1 size 100 80\n3 key Up down\n8 key Up up\n", 0), 0u) << again;
     std::istringstream lines(again);
     std::vector<std::string> live;
     for (std::string line; std::getline(lines, line);) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -251,6 +252,39 @@ TEST_F(RunnerTest, AResetRunsOnAsAFreshStartWould)
             EXPECT_TRUE(ReadFile(Path("fresh") + file) == ReadFile(Path(name) + file)) << member << " differs";
         }
         EXPECT_TRUE(ReadFile(Path("fresh.png")) == ReadFile(Path(name + ".png"))) << "the pictures differ";
+    }
+}
+
+// A row of sizes within a frame replays as the recorder writes it: its last size, after the
+// last one with both sides where the view ends minimised. Scene and picture are the same.
+TEST_F(RunnerTest, ARowOfSizesReplaysAsTheRecorderWritesIt)
+{
+    const std::string rest = "3 lbuttondown 100 100\n4 mousemove 160 120\n6 lbuttonup 160 120\n7 key Left down\n";
+    struct Case {
+        const char* sizes;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1 size 696 673\n1 size 0 0\n1 size 236 148\n", "1 size 236 148\n"},
+        {"1 size 300 200\n1 size 310 210\n1 size 0 210\n2 size 0 0\n", "1 size 310 210\n1 size 0 210\n2 size 0 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizes);
+        const RunResult a = Run({"--frames", "9", "--input", WriteScript("all.txt", c.sizes + rest), "--dump-state",
+                                 Path("all"), "--png", Path("all.png")});
+        const RunResult b = Run({"--frames", "9", "--input", WriteScript("written.txt", c.written + rest),
+                                 "--dump-state", Path("written"), "--png", Path("written.png")});
+        ASSERT_EQ(a.status, 0) << a.err;
+        ASSERT_EQ(b.status, 0) << b.err;
+        EXPECT_EQ(a.out, b.out);
+        int members = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("all"))) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(ReadFile(entry.path().string()) == ReadFile(Path("written/" + name))) << name << " differs";
+            ++members;
+        }
+        EXPECT_EQ(members, 27);
+        EXPECT_TRUE(ReadFile(Path("all.png")) == ReadFile(Path("written.png"))) << "the pictures differ";
     }
 }
 
