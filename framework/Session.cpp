@@ -210,9 +210,14 @@ void BeginRecording(const std::string& path)
 {
     g_recordPath = path;
     g_recorder = std::make_unique<SessionRecorder>(g_recordFile);
+    // The commands that replay it where it was made (Windows ships no offscreen runner).
+#ifdef _WIN32
+    std::fputs("# aquabox session: replay with aquabox --play <this file>\n", g_recordFile);
+#else
     std::fputs("# aquabox session: replay with aquabox --play <this file>, or with\n"
                "# aquabox-offscreen --input <this file> --frames <its last frame>\n",
                g_recordFile);
+#endif
     std::fflush(g_recordFile);
 }
 
@@ -223,10 +228,10 @@ bool OpenRecording(const std::string& path, bool force, std::FILE* err)
     case AfxOutcome::Done:
         break;
     case AfxOutcome::Exists:
-        std::fprintf(err, "aquabox: the recording %s exists already (--force replaces it)\n", path.c_str());
+        std::fprintf(err, "aquabox: the recording %s exists already (--force replaces it)\n", QuotedPath(path).c_str());
         return false;
     case AfxOutcome::Failed:
-        std::fprintf(err, "aquabox: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(err, "aquabox: cannot write the recording %s: %s\n", QuotedPath(path).c_str(), why.c_str());
         return false;
     }
     BeginRecording(path);
@@ -286,7 +291,8 @@ int AfxEndSession(int status)
 {
     if (g_recordFile != nullptr) {
         if (!CloseRecording()) {
-            std::fprintf(stderr, "aquabox: the recording %s could not be written completely\n", g_recordPath.c_str());
+            std::fprintf(stderr, "aquabox: the recording %s could not be written completely\n",
+                         QuotedPath(g_recordPath).c_str());
             status = 1;
         }
     }

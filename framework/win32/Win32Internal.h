@@ -22,6 +22,9 @@ int RunApplication();
 // The accelerator table of the main frame, or null.
 HACCEL FrameAccelerators();
 
+// The title of the main frame's menu item of the command being delivered, or empty.
+std::wstring CommandTitle();
+
 // Writes the picture (rows bottom up, 4 bytes a pixel in the order red, green, blue and an
 // unused one) as a PNG file; false when it could not be written, leaving no file behind,
 // with the system's reason in why where it is given.

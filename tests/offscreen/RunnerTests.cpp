@@ -33,8 +33,8 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
         std::string expect;
     };
     const Case cases[] = {
-        {{"--colour", "red"}, "unexpected argument '--colour'"},
-        {{"--version", "7"}, "unexpected argument '7'"},
+        {{"--colour", "red"}, "aquabox-offscreen: unknown argument '--colour' (aquabox-offscreen --help shows the usage)\n"},
+        {{"--version", "7"}, "unknown argument '7'"},
         {{"--frames", "0"}, "--frames"},
         {{"--frames", "ten"}, "--frames: 'ten' is not a number"},
         {{"--frames", "0x10"}, "not a number"},
@@ -49,9 +49,9 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
         {{"--size", "700"}, "--size"},
         {{"--size", "99999x10"}, "--size"},
         {{"--size", "+7x10"}, "--size"},
-        {{std::string(100000, 'x')}, "unexpected argument 'xxxx"},
+        {{std::string(100000, 'x')}, "unknown argument 'xxxx"},
         {{"--input", Path("missing.txt")}, "missing.txt"},
-        {{"--input", dir}, "cannot read"},
+        {{"--input", dir}, "the input script '" + dir + "' is a folder"},
         {{"--input", "/dev/zero"}, "longer than 64 MiB"},
         {{"--input", Path("bad.txt")}, "bad.txt:4: unknown key 'Hyper'"},
         {{"--input", Path("backwards.txt")}, "backwards.txt:2:"},

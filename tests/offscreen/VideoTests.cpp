@@ -455,7 +455,7 @@ TEST_F(VideoTest, AFailedWriteLeavesNoFilm)
         const RunResult r =
             Run({"--frames", "40", "--size", "320x240", "--video", Path(name)}, "trap '' XFSZ; ulimit -f 8;");
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find(std::string("cannot write the video ") + Path(name)), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("cannot write the video '" + Path(name) + "'"), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(Files().empty());
     }

@@ -120,7 +120,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
         return OptionsOutcome::Bad;
     };
     if (!cli.remaining().empty())
-        return bad("unexpected argument " + Quoted(cli.remaining().front()));
+        return bad("unknown argument " + Quoted(cli.remaining().front()));
     if (version)
         return OptionsOutcome::Version;
 

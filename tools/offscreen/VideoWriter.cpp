@@ -1,6 +1,7 @@
 #include "VideoWriter.h"
 
 #include "Progress.h"
+#include "framework/UserText.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -189,7 +190,7 @@ struct WebpFilm {
         ok = file != nullptr && std::fclose(file) == 0 && ok;
         WebPDataClear(&data);
         if (!ok)
-            return error = "cannot write the video " + path + ": " + std::strerror(writeError != 0 ? writeError : errno), false;
+            return error = "cannot write the video " + QuotedPath(path) + ": " + std::strerror(writeError != 0 ? writeError : errno), false;
         return true;
     }
 };
@@ -233,7 +234,7 @@ struct VideoWriter::State {
     {
         if (format->pb->error == 0)
             return false;
-        error = "cannot write the video " + path + ": " + AvError(format->pb->error);
+        error = "cannot write the video " + QuotedPath(path) + ": " + AvError(format->pb->error);
         return true;
     }
 
@@ -269,7 +270,7 @@ bool VideoWriter::State::Start(int width, int height, std::string& error)
     if ((status = av_frame_get_buffer(frame, 0)) < 0)
         return error = "out of memory: " + AvError(status), false;
     if ((status = avio_open(&format->pb, temp.c_str(), AVIO_FLAG_WRITE)) < 0)
-        return error = "cannot write the video " + path + ": " + AvError(status), false;
+        return error = "cannot write the video " + QuotedPath(path) + ": " + AvError(status), false;
     // Pictures to show inline play in a loop; an MP4 has its index in front, so that a
     // browser plays it before it has the whole file.
     AVDictionary* options = nullptr;
@@ -280,7 +281,7 @@ bool VideoWriter::State::Start(int width, int height, std::string& error)
     status = avformat_write_header(format, &options);
     av_dict_free(&options);
     if (status < 0)
-        return error = "cannot write the video " + path + ": " + AvError(status), false;
+        return error = "cannot write the video " + QuotedPath(path) + ": " + AvError(status), false;
     return !WriteFailed(error);
 }
 
@@ -299,7 +300,7 @@ bool VideoWriter::State::Drain(std::string& error)
         packet->stream_index = stream->index;
         status = av_interleaved_write_frame(format, packet);
         if (status < 0)
-            return error = "cannot write the video " + path + ": " + AvError(status), false;
+            return error = "cannot write the video " + QuotedPath(path) + ": " + AvError(status), false;
         if (WriteFailed(error))
             return false;
     }
@@ -324,24 +325,24 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
             kind = &k;
     }
     if (kind == nullptr)
-        return error = "the video " + path + " must end in .mp4, .webp or .gif", false;
+        return error = "the video " + QuotedPath(path) + " must end in .mp4, .webp or .gif", false;
     if (dot == 0)
-        return error = "the video " + path + " has no name before its extension", false;
+        return error = "the video " + QuotedPath(path) + " has no name before its extension", false;
     if (kind->evenSize && (width % 2 != 0 || height % 2 != 0)) {
         // The next even size: the sides stay within the largest view, which is even.
         const std::string asked = std::to_string(width) + "x" + std::to_string(height);
         const std::string even = std::to_string(width + width % 2) + "x" + std::to_string(height + height % 2);
-        return error = "the video " + path + " cannot be " + asked + ": " + kind->format +
+        return error = "the video " + QuotedPath(path) + " cannot be " + asked + ": " + kind->format +
                        " needs even sides; use --size " + even,
                false;
     }
 
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return error = "the video " + path + " is a folder", false;
+        return error = "the video " + QuotedPath(path) + " is a folder", false;
     const std::string dir = Folder(path);
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return error = "cannot write the video " + path + ": no folder " + dir, false;
+        return error = "cannot write the video " + QuotedPath(path) + ": no folder " + QuotedPath(dir), false;
 
     std::string temp = dir + "/." + base + ".XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
@@ -351,7 +352,7 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
         const SignalsHeld held;
         const int fd = ::mkstemp(name.data());
         if (fd < 0)
-            return error = "cannot write the video " + path + ": " + std::strerror(errno), false;
+            return error = "cannot write the video " + QuotedPath(path) + ": " + std::strerror(errno), false;
         // The finished file gets the permissions of any new file, not mkstemp's private ones.
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -397,7 +398,7 @@ bool VideoWriter::Add(const offscreen::Image& image, std::string& error)
 bool VideoWriter::Finish(std::string& error)
 {
     if (m->frames == 0)
-        return error = "no frame ran, so there is no video " + m->path, false;
+        return error = "no frame ran, so there is no video " + QuotedPath(m->path), false;
     if (m->webp) {
         if (!m->webp->Write(Milliseconds(m->frames, m->fps), m->temp, m->path, error))
             return false;
@@ -410,19 +411,19 @@ bool VideoWriter::Finish(std::string& error)
         return false;
     const int trailer = av_write_trailer(m->format);
     if (trailer < 0)
-        return error = "cannot write the video " + m->path + ": " + AvError(trailer), false;
+        return error = "cannot write the video " + QuotedPath(m->path) + ": " + AvError(trailer), false;
     avio_flush(m->format->pb);
     if (m->WriteFailed(error))
         return false;
     if (avio_closep(&m->format->pb) < 0)
-        return error = "cannot write the video " + m->path, false;
+        return error = "cannot write the video " + QuotedPath(m->path), false;
     return Rename(error);
 }
 
 bool VideoWriter::Rename(std::string& error)
 {
     if (std::rename(m->temp.c_str(), m->path.c_str()) != 0)
-        return error = "cannot write the video " + m->path + ": " + std::strerror(errno), false;
+        return error = "cannot write the video " + QuotedPath(m->path) + ": " + std::strerror(errno), false;
     g_unfinished = nullptr;
     m->temp.clear();
     return true;
