@@ -86,13 +86,14 @@ TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
 {
     const RunResult r = Run({"--frames", "5", "--dump-state", Path("state")}, std::string("AQUABOX_OFFSCREEN_NO_GL=1"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "OpenGLの初期化に失敗しました\n");
+    // The cause follows the program's message.
+    EXPECT_EQ(r.err, "OpenGLの初期化に失敗しました\nno OSMesa context was asked for: AQUABOX_OFFSCREEN_NO_GL is set\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(Exists("state/m_pos.bin"));
     // Outside Japanese (and the C locale) the message is the English one of the catalogue.
     const RunResult english = Run({"--frames", "5"}, "AQUABOX_OFFSCREEN_NO_GL=1 LC_ALL= LANGUAGE= LANG=en_US.UTF-8");
     EXPECT_EQ(english.status, 1);
-    EXPECT_EQ(english.err, "Failed to initialize OpenGL\n");
+    EXPECT_EQ(english.err.rfind("Failed to initialize OpenGL\nno OSMesa context", 0), 0u) << english.err;
 }
 
 TEST_F(RunnerTest, AnUnknownInstructionSetCapIsRefusedBeforeAnyFrame)
