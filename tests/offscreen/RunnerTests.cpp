@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -311,6 +312,14 @@ Png LoadPng(const std::string& path)
         p.height = static_cast<int>(image.height);
     }
     return p;
+}
+
+// A picture the system refuses is one line with the system's reason and status 1.
+TEST_F(RunnerTest, APictureThatCannotBeWrittenGivesTheSystemsReason)
+{
+    const RunResult r = Run({"--png", "/dev/full"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "aquabox-offscreen: cannot write '/dev/full': " + std::string(std::strerror(ENOSPC)) + "\n");
 }
 
 // A side of zero is a minimised window: the picture keeps the last size it had.
