@@ -60,3 +60,9 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy);
 // presented.
 SHORT AfxBackendGetAsyncKeyState(int vKey);
 BOOL AfxBackendSwapBuffers(HDC hdc);
+
+// Why the layer's OpenGL set-up failed, in one line of English ("the display :99 has no
+// GLX extension"): set by the first call that fails, and printed on stderr by the message
+// box that follows, after its own line. Taking it clears it.
+void AfxSetGLFailure(const std::string& cause);
+std::string AfxTakeGLFailure();

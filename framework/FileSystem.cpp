@@ -42,10 +42,13 @@ AfxPathKind AfxGetPathKind(const std::string& path)
     return S_ISDIR(st.st_mode) ? AfxPathKind::Folder : AfxPathKind::File;
 }
 
-bool AfxCanWrite(const std::string& path)
+bool AfxCanWrite(const std::string& path, std::string& why)
 {
     const int mode = AfxGetPathKind(path) == AfxPathKind::Folder ? W_OK | X_OK : W_OK;
-    return ::access(path.c_str(), mode) == 0;
+    if (::access(path.c_str(), mode) == 0)
+        return true;
+    why = std::strerror(errno);
+    return false;
 }
 
 AfxOutcome AfxMakeFolder(const std::string& path, std::string& why)
@@ -160,11 +163,14 @@ AfxPathKind AfxGetPathKind(const std::string& path)
 
 // A folder's read-only bit does not stop new entries; what the account may do is found out
 // when the file is written.
-bool AfxCanWrite(const std::string& path)
+bool AfxCanWrite(const std::string& path, std::string& why)
 {
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || (attributes & FILE_ATTRIBUTE_READONLY) == 0);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return why = Reason(GetLastError()), false;
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        return why = Reason(ERROR_ACCESS_DENIED), false;
+    return true;
 }
 
 AfxOutcome AfxMakeFolder(const std::string& path, std::string& why)

@@ -9,8 +9,9 @@
 enum class AfxPathKind { Missing, File, Folder };
 AfxPathKind AfxGetPathKind(const std::string& path);
 
-// Whether the file can be written, or the folder can take new entries.
-bool AfxCanWrite(const std::string& path);
+// Whether the file can be written, or the folder can take new entries; where not, why is
+// the system's reason.
+bool AfxCanWrite(const std::string& path, std::string& why);
 
 enum class AfxOutcome { Done, Exists, Failed };
 

@@ -3,7 +3,6 @@
 #include "FileSystem.h"
 #include "UserText.h"
 
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -49,16 +48,21 @@ std::string Parent(const std::string& path)
 bool CheckWritableFile(const std::string& path, const char* what, std::string& error)
 {
     const std::string shown = std::string("the ") + what + " " + QuotedPath(path);
+    std::string why;
     if (Exists(path)) {
         if (IsFolder(path))
             return error = shown + " is a folder", false;
-        if (!AfxCanWrite(path))
-            return error = "cannot write " + shown, false;
+        if (!AfxCanWrite(path, why))
+            return error = "cannot write " + shown + ": " + why, false;
         return true;
     }
     const std::string dir = Parent(path);
-    if (!IsFolder(dir) || !AfxCanWrite(dir))
-        return error = "cannot write " + shown + ": no writable folder " + QuotedPath(dir), false;
+    if (!Exists(dir))
+        return error = "cannot write " + shown + ": no folder " + QuotedPath(dir), false;
+    if (!IsFolder(dir))
+        return error = "cannot write " + shown + ": " + QuotedPath(dir) + " is not a folder", false;
+    if (!AfxCanWrite(dir, why))
+        return error = "cannot write " + shown + ": " + why, false;
     return true;
 }
 
@@ -68,8 +72,9 @@ bool CheckFolder(const std::string& dir, const char* what, std::string& error)
     if (Exists(dir)) {
         if (!IsFolder(dir))
             return error = shown + " is not a folder", false;
-        if (!AfxCanWrite(dir))
-            return error = "cannot write into " + shown, false;
+        std::string why;
+        if (!AfxCanWrite(dir, why))
+            return error = "cannot write into " + shown + ": " + why, false;
         return true;
     }
     // The nearest part that exists must be a folder that takes new entries.
@@ -78,8 +83,9 @@ bool CheckFolder(const std::string& dir, const char* what, std::string& error)
         existing = Parent(existing);
     if (!IsFolder(existing))
         return error = "cannot create " + shown + ": " + QuotedPath(existing) + " is not a folder", false;
-    if (!AfxCanWrite(existing))
-        return error = "cannot create " + shown + ": " + std::strerror(EACCES), false;
+    std::string why;
+    if (!AfxCanWrite(existing, why))
+        return error = "cannot create " + shown + ": " + why, false;
     return true;
 }
 

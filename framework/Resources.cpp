@@ -100,6 +100,18 @@ std::string AfxPlainMenuText(LPCTSTR text)
     return plain;
 }
 
+std::string AfxMenuTitle(std::string text)
+{
+    text = text.substr(0, text.find('\t'));
+    const std::size_t group = text.find("(&");
+    if (group != std::string::npos && group + 3 < text.size() && text[group + 3] == ')')
+        text.erase(group, 4);
+    std::string plain = AfxPlainMenuText(text.c_str());
+    if (plain.size() >= 3 && plain.compare(plain.size() - 3, 3, "...") == 0)
+        plain.resize(plain.size() - 3);
+    return plain;
+}
+
 std::string AfxAcceleratorText(const AfxAccelerator& key)
 {
     std::string name;

@@ -26,6 +26,9 @@ std::vector<std::uint8_t> AfxIconRgba(const AfxIconImage& image);
 const AfxIconImage* AfxLargestIconImage(const AfxIconResource& icon);
 // A menu text as the menu shows it: the & that marks its mnemonic dropped, && a plain &.
 std::string AfxPlainMenuText(LPCTSTR text);
+// A menu item's text as the title of the dialog it opens: without its key, its mnemonic
+// (the Japanese "(&S)" goes whole) and a closing "...".
+std::string AfxMenuTitle(std::string text);
 // The text of an accelerator's key as menus show it, in UTF-8: "Ctrl+S", "Space", "F11";
 // empty for a character code or a key without a name here.
 std::string AfxAcceleratorText(const AfxAccelerator& key);

@@ -141,6 +141,9 @@ std::string ScriptTooLongError(const std::string& path)
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error)
 {
+    // Said in the same words on every system (Windows would tell a folder as access denied).
+    if (AfxGetPathKind(path) == AfxPathKind::Folder)
+        return error = "the input script " + QuotedPath(path) + " is a folder", false;
     std::string why;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(AfxOpenForReading(path, why), &std::fclose);
     if (!f) {

@@ -221,9 +221,14 @@ void BeginRecording(const std::string& path)
 {
     g_recordPath = path;
     g_recorder = std::make_unique<SessionRecorder>(g_recordFile);
+    // The commands that replay it where it was made (Windows ships no offscreen runner).
+#ifdef _WIN32
+    std::fputs("# aquabox session: replay with aquabox --play <this file>\n", g_recordFile);
+#else
     std::fputs("# aquabox session: replay with aquabox --play <this file>, or with\n"
                "# aquabox-offscreen --input <this file> --frames <its last frame>\n",
                g_recordFile);
+#endif
     std::fflush(g_recordFile);
 }
 
@@ -234,10 +239,10 @@ bool OpenRecording(const std::string& path, bool force, std::FILE* err)
     case AfxOutcome::Done:
         break;
     case AfxOutcome::Exists:
-        std::fprintf(err, "aquabox: the recording %s exists already (--force replaces it)\n", path.c_str());
+        std::fprintf(err, "aquabox: the recording %s exists already (--force replaces it)\n", QuotedPath(path).c_str());
         return false;
     case AfxOutcome::Failed:
-        std::fprintf(err, "aquabox: cannot write the recording %s: %s\n", path.c_str(), why.c_str());
+        std::fprintf(err, "aquabox: cannot write the recording %s: %s\n", QuotedPath(path).c_str(), why.c_str());
         return false;
     }
     BeginRecording(path);
@@ -247,6 +252,7 @@ bool OpenRecording(const std::string& path, bool force, std::FILE* err)
 // Closes the recording; false when any of it could not be written.
 bool CloseRecording()
 {
+    g_recorder->Finish();
     const bool good = g_recorder->Good() && std::fclose(g_recordFile) == 0;
     g_recordFile = nullptr;
     g_recorder.reset();
@@ -296,7 +302,8 @@ int AfxEndSession(int status)
 {
     if (g_recordFile != nullptr) {
         if (!CloseRecording()) {
-            std::fprintf(stderr, "aquabox: the recording %s could not be written completely\n", g_recordPath.c_str());
+            std::fprintf(stderr, "aquabox: the recording %s could not be written completely\n",
+                         QuotedPath(g_recordPath).c_str());
             status = 1;
         }
     }
@@ -344,8 +351,7 @@ bool AfxStopRecording(std::uint64_t& frames, std::string& error)
     if (g_recordFile == nullptr)
         return true;
     frames = g_recorder->Frame() - 1;
-    std::fprintf(g_recordFile, "# %llu frames: aquabox-offscreen --input <this file> --frames %llu\n",
-                 static_cast<unsigned long long>(frames), static_cast<unsigned long long>(frames));
+    g_recorder->Stop();
     if (!CloseRecording())
         return error = "the recording " + QuotedPath(g_recordPath) + " could not be written completely", false;
     return true;

@@ -28,9 +28,9 @@ BOOL AfxSessionSwapBuffers(HDC hdc);
 // 1 and its first line is the view's size. A recording that runs is ended first. False
 // with a one-line error, and no recording.
 bool AfxStartRecording(const std::string& path, std::string& error);
-// Ends the recording with a comment line that names the frames it holds (frames, the
-// --frames of its replay) and closes it. False, with a one-line error, when it could not
-// be written completely.
+// Ends the recording with a line under its last frame (frames, the --frames of its
+// replay), as the exit's line ends a recording that ends with the program, and closes it.
+// False, with a one-line error, when it could not be written completely.
 bool AfxStopRecording(std::uint64_t& frames, std::string& error);
 bool AfxIsRecording();
 

@@ -23,14 +23,48 @@ SessionRecorder::SessionRecorder(std::FILE* out) : m_out(out)
 {
 }
 
+// Any line but a size ends a row of sizes.
 void SessionRecorder::Line(const char* format, ...)
 {
+    WriteSizes(Frame());
     std::va_list args;
     va_start(args, format);
     const bool ok = std::fprintf(m_out, "%llu ", static_cast<unsigned long long>(Frame())) > 0 &&
                     std::vfprintf(m_out, format, args) > 0;
     va_end(args);
     m_good = m_good && ok;
+}
+
+void SessionRecorder::WriteSizes(std::uint64_t frame)
+{
+    if (!m_sizes)
+        return;
+    m_sizes = false;
+    const bool minimised = m_lastSize.cx == 0 || m_lastSize.cy == 0;
+    if (minimised && m_shown)
+        WriteSize(frame, m_lastShown);
+    WriteSize(frame, m_lastSize);
+    m_shown = false;
+}
+
+void SessionRecorder::WriteSize(std::uint64_t frame, Size size)
+{
+    m_good = m_good && std::fprintf(m_out, "%llu size %d %d\n", static_cast<unsigned long long>(frame), size.cx,
+                                    size.cy) > 0;
+    m_written = size;
+    m_anyWritten = true;
+}
+
+void SessionRecorder::Stop()
+{
+    if (m_exited || m_presented == 0) {
+        WriteSizes(Frame());
+        return;
+    }
+    if (m_sizes)
+        WriteSizes(m_presented);
+    else if (m_anyWritten)
+        WriteSize(m_presented, m_written);
 }
 
 void SessionRecorder::KeyPolled(int vKey, bool down)
@@ -52,8 +86,13 @@ void SessionRecorder::ViewMessage(UINT message, LPARAM lParam)
     const char* what = nullptr;
     switch (message) {
     case WM_SIZE:
-        what = "size";
-        break;
+        m_sizes = true;
+        m_lastSize = {AfxPairLo(lParam), AfxPairHi(lParam)};
+        if (m_lastSize.cx != 0 && m_lastSize.cy != 0) {
+            m_shown = true;
+            m_lastShown = m_lastSize;
+        }
+        return;
     case WM_LBUTTONDOWN:
         what = "lbuttondown";
         break;
@@ -78,20 +117,23 @@ bool SessionRecorder::IsSessionCommand(UINT id)
 
 void SessionRecorder::Command(UINT id)
 {
-    if (id == ID_APP_ABOUT)
+    if (id == ID_APP_ABOUT) {
         Line("command about\n");
-    else if (id == ID_APP_EXIT)
+    } else if (id == ID_APP_EXIT) {
         Line("command exit\n");
-    else if (id == ID_FILE_RESET)
+        m_exited = true;
+    } else if (id == ID_FILE_RESET) {
         Line("command reset\n");
-    else
+    } else {
         return;
+    }
     // The session may end inside the command.
     m_good = m_good && std::fflush(m_out) == 0;
 }
 
 void SessionRecorder::FramePresented()
 {
+    WriteSizes(Frame());
     ++m_presented;
     m_good = m_good && std::fflush(m_out) == 0;
 }

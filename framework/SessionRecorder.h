@@ -5,6 +5,10 @@
 // the frame whose input it is: a key of the key table that the frame's key poll saw go
 // down or up, a size or left-button message delivered to the view before that frame, or
 // the about, exit and reset commands. The lines of a frame reach the file when it is presented.
+// Sizes that follow each other within a frame (a window manager's churn while the window is
+// mapped: 696 673, 0 0, 236 148) are written as the last of them, with the last size of
+// both sides before it where the last is a minimised view: the view keeps only the last
+// size it was given with both sides, so a replay reaches the same scene bit for bit.
 #pragma once
 
 #include "AfxTypes.h"
@@ -26,6 +30,13 @@ public:
     // Whether the command is written (it changes what the session shows).
     static bool IsSessionCommand(UINT id);
     void FramePresented();
+    // Writes the sizes held back, before the file is closed.
+    void Finish() { WriteSizes(Frame()); }
+    // Ends a recording that stops while the program runs on: the view's size once more,
+    // under the last frame that ran (a size the view has already changes nothing; sizes
+    // that came after that frame take its place), so that the last line names the frame
+    // the replay runs to, as the exit's line does for a recording that ends with the program.
+    void Stop();
 
     // The frame whose input is being recorded now.
     std::uint64_t Frame() const { return m_presented + 1; }
@@ -33,10 +44,25 @@ public:
     bool Good() const { return m_good; }
 
 private:
+    struct Size {
+        int cx = 0;
+        int cy = 0;
+    };
+
     void Line(const char* format, ...);
+    void WriteSizes(std::uint64_t frame);
+    void WriteSize(std::uint64_t frame, Size size);
 
     std::FILE* m_out;
     std::uint64_t m_presented = 0;
     unsigned m_keysDown = 0; // one bit per key of the key table
+    // The sizes in a row not written yet: the last, and the last with both sides.
+    bool m_sizes = false;
+    bool m_shown = false;
+    Size m_lastSize;
+    Size m_lastShown;
+    Size m_written; // the last size written
+    bool m_anyWritten = false;
+    bool m_exited = false;
     bool m_good = true;
 };

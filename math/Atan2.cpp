@@ -59,6 +59,8 @@
 // (n/d)^3, far below any distance of n/d from a rounding boundary, so the result is the
 // correctly rounded pi/2 or pi, or the quotient n/d itself, rounded down where it lies
 // exactly halfway between two subnormal numbers.
+#include "math/StrictFloat.h"
+
 #include "math/CrMath.h"
 #include "math/Atan2Paths.h"
 

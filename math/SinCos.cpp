@@ -28,6 +28,8 @@
 //    fraction bits), summed until the terms vanish. Its error, below 2^-326 absolutely, is
 //    some 260 bits below the smallest result: no double lies within 2^-62 of a multiple of
 //    pi/2 (the nearest is 6381956970095103 2^797).
+#include "math/StrictFloat.h"
+
 #include "math/CrMath.h"
 
 #include <cstdint>

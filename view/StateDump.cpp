@@ -1,6 +1,7 @@
 #include "StateDump.h"
 
 #include "framework/FileSystem.h"
+#include "framework/UserText.h"
 #include "view/FluidView.h"
 
 #include <cstdint>
@@ -39,12 +40,12 @@ bool WriteMember(const Member& m, const std::string& dir, std::string& error)
     std::FILE* f = nullptr;
     std::string why;
     if (AfxOpenNewFile(path, true, f, why) != AfxOutcome::Done)
-        return error = "cannot write " + path + ": " + why, false;
+        return error = "cannot write " + QuotedPath(path) + ": " + why, false;
     const bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (f != nullptr && std::fclose(f) != 0)
-        return error = "cannot write " + path, false;
+        return error = "cannot write " + QuotedPath(path), false;
     if (!ok)
-        error = "cannot write " + path;
+        error = "cannot write " + QuotedPath(path);
     return ok;
 }
 

@@ -110,15 +110,21 @@ BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*)
 HGLRC wglCreateContext(HDC hdc)
 {
     const char* fail = std::getenv(offscreen::kFailContextVariable);
-    if (hdc == nullptr || hdc->window->pixelFormat == 0 || (fail != nullptr && *fail != '\0'))
+    if (fail != nullptr && *fail != '\0') {
+        AfxSetGLFailure(std::string("no OSMesa context was asked for: ") + offscreen::kFailContextVariable + " is set");
         return nullptr;
+    }
+    if (hdc == nullptr || hdc->window->pixelFormat == 0)
+        return AfxSetGLFailure("wglCreateContext: the window has no pixel format"), nullptr;
     for (HGLRC__& slot : g_contexts) {
         if (slot.context == nullptr) {
             slot.context = OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr);
+            if (slot.context == nullptr)
+                AfxSetGLFailure("OSMesaCreateContextExt failed (RGBA, 24 depth bits)");
             return slot.context != nullptr ? &slot : nullptr;
         }
     }
-    return nullptr;
+    return AfxSetGLFailure("wglCreateContext: every context slot is taken"), nullptr;
 }
 
 BOOL wglMakeCurrent(HDC hdc, HGLRC hglrc)

@@ -146,6 +146,9 @@ int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR, UINT)
 {
     offscreen::detail::ReportEvent("message box", lpszText);
     std::fprintf(stderr, "%s\n", lpszText);
+    const std::string cause = AfxTakeGLFailure();
+    if (!cause.empty())
+        std::fprintf(stderr, "%s\n", cause.c_str());
     std::fflush(stderr);
     return IDOK;
 }

@@ -56,6 +56,9 @@ INT_PTR AfxBackendDoModal(CDialog*, const AfxDialogResource& tmpl)
 int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT)
 {
     std::fprintf(stderr, "aquabox: %s\n", lpszText);
+    const std::string cause = AfxTakeGLFailure();
+    if (!cause.empty())
+        std::fprintf(stderr, "aquabox: %s\n", cause.c_str());
     aquabox_js_message_box(lpszText, lpszCaption);
     return IDOK;
 }

@@ -80,7 +80,7 @@ HGLRC wglCreateContext(HDC hdc)
     if (hdc == nullptr || hdc->window->pixelFormat == 0 || webgl::ContextVersion() != 0)
         return nullptr;
     if (!webgl::CreateContext(kCanvas))
-        return nullptr;
+        return AfxSetGLFailure("the browser gives the canvas no WebGL context"), nullptr;
     webgl::SetContextCallbacks(OnLost, OnRestored);
     return &g_context;
 }

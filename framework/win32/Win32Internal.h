@@ -29,6 +29,9 @@ HWND DrawingWindow(HWND hWnd);
 // Reads the picture about to be presented on hdc, when a save asked for it.
 void KeepPictureIfAsked(HDC hdc);
 
+// The title of the main frame's menu item of the command being delivered, or empty.
+std::wstring CommandTitle();
+
 // Writes the picture (rows bottom up, 4 bytes a pixel in the order red, green, blue and an
 // unused one) as a PNG file; false when it could not be written, leaving no file behind,
 // with the system's reason in why where it is given.

@@ -192,6 +192,9 @@ void AfxBackendSaveWindowPicture(HWND hWnd, LPCTSTR lpszFileName)
     ofn.lStructSize = sizeof ofn;
     CWnd* pMain = AfxGetMainWnd();
     ofn.hwndOwner = pMain != nullptr ? pMain->m_hWnd : nullptr;
+    // Titled by the menu item that opened it, as on the other desktops.
+    const std::wstring title = win32::CommandTitle();
+    ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
     ofn.lpstrFilter = L"PNG (*.png)\0*.png\0";
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = file.data();

@@ -29,6 +29,8 @@
 namespace {
 
 HMENU g_frameMenu = nullptr;
+const AfxMenuResource* g_menuResource = nullptr; // what g_frameMenu was made from
+UINT g_command = 0; // the menu command or accelerator being delivered, or 0
 HACCEL g_frameAccelerators = nullptr;
 HICON g_bigIcon = nullptr;
 HICON g_smallIcon = nullptr;
@@ -135,8 +137,12 @@ LRESULT CALLBACK WindowProcedure(HWND hWnd, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case WM_COMMAND:
         // Menu commands and accelerators only: notifications of controls are not ours.
-        if (HIWORD(wParam) <= 1 && lParam == 0)
+        if (HIWORD(wParam) <= 1 && lParam == 0) {
+            const UINT outer = g_command;
+            g_command = LOWORD(wParam);
             win32::Deliver(pWnd, WM_COMMAND, LOWORD(wParam), 0);
+            g_command = outer;
+        }
         return 0;
     case WM_CLOSE:
         win32::Deliver(pWnd, WM_CLOSE, 0, 0);
@@ -421,10 +427,25 @@ HACCEL win32::FrameAccelerators()
     return g_frameAccelerators;
 }
 
+std::wstring win32::CommandTitle()
+{
+    if (g_command == 0 || g_menuResource == nullptr)
+        return std::wstring();
+    for (std::size_t p = 0; p < g_menuResource->count; ++p) {
+        for (std::size_t i = 0; i < g_menuResource->popups[p].count; ++i) {
+            const AfxMenuItem& item = g_menuResource->popups[p].items[i];
+            if (item.text != nullptr && item.id == g_command)
+                return win32::Widen(AfxMenuTitle(item.text).c_str());
+        }
+    }
+    return std::wstring();
+}
+
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
                                  const AfxAcceleratorResource* accelerators)
 {
     const std::size_t keyCount = accelerators != nullptr ? accelerators->count : 0;
+    g_menuResource = menu;
     if (menu != nullptr) {
         HMENU bar = CreateMenu();
         for (std::size_t p = 0; p < menu->count; ++p) {

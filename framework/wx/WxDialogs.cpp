@@ -129,6 +129,9 @@ int AfxBackendMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT)
 {
     // A user who started the program from a terminal reads there why it stops.
     std::fprintf(stderr, "aquabox: %s\n", lpszText);
+    const std::string cause = AfxTakeGLFailure();
+    if (!cause.empty())
+        std::fprintf(stderr, "aquabox: %s\n", cause.c_str());
     std::fflush(stderr);
     // The toolkit's own generic box: the native one of GTK 3 shows no icon.
     wxGenericMessageDialog box(wxbackend::MainWindow(), wxbackend::FromUtf8(lpszText), wxbackend::FromUtf8(lpszCaption),

@@ -99,8 +99,14 @@ BOOL AfxIsWindowDrawable(HWND hWnd)
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 {
-    if (hdc == nullptr || ppfd == nullptr || ppfd->iPixelType != PFD_TYPE_RGBA || !DisplayHasGlx())
+    if (!DisplayHasGlx()) {
+        auto* display = static_cast<Display*>(wxGetDisplay());
+        AfxSetGLFailure(std::string("the display ") + (display != nullptr ? DisplayString(display) : "") +
+                        " has no GLX extension");
         return 0;
+    }
+    if (hdc == nullptr || ppfd == nullptr || ppfd->iPixelType != PFD_TYPE_RGBA)
+        return AfxSetGLFailure("ChoosePixelFormat: no RGBA format was asked for"), 0;
     int best = 0;
     int bestDistance = 0;
     for (std::size_t i = 0; i < kFormats.size(); ++i) {
@@ -110,6 +116,8 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
             bestDistance = distance;
         }
     }
+    if (best == 0)
+        AfxSetGLFailure("ChoosePixelFormat: GLX offers no double-buffered RGBA visual with a depth buffer");
     return best;
 }
 
@@ -138,10 +146,10 @@ BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*)
 HGLRC wglCreateContext(HDC hdc)
 {
     if (hdc == nullptr || hdc->window->canvas == nullptr)
-        return nullptr;
+        return AfxSetGLFailure("wglCreateContext: the view has no pixel format"), nullptr;
     auto context = std::make_unique<wxGLContext>(hdc->window->canvas);
     if (!context->IsOK())
-        return nullptr;
+        return AfxSetGLFailure("glXCreateContext failed for the view's visual"), nullptr;
     auto* hglrc = new HGLRC__;
     hglrc->context = std::move(context);
     return hglrc;

@@ -66,20 +66,6 @@ wxString PicturesFolder()
     return wxGetHomeDir();
 }
 
-// A menu item's text as a title: without its key, its mnemonic (the Japanese "(&S)" goes
-// whole) and a closing "...".
-std::string MenuTitle(std::string text)
-{
-    text = text.substr(0, text.find('\t'));
-    const std::size_t group = text.find("(&");
-    if (group != std::string::npos && group + 3 < text.size() && text[group + 3] == ')')
-        text.erase(group, 4);
-    std::string plain = AfxPlainMenuText(text.c_str());
-    if (plain.size() >= 3 && plain.compare(plain.size() - 3, 3, "...") == 0)
-        plain.resize(plain.size() - 3);
-    return plain;
-}
-
 // The title of the main frame's menu item of the command being delivered, or empty.
 wxString CommandTitle()
 {
@@ -92,7 +78,7 @@ wxString CommandTitle()
         for (std::size_t i = 0; i < menu->popups[p].count; ++i) {
             const AfxMenuItem& item = menu->popups[p].items[i];
             if (item.text != nullptr && item.id == command)
-                return wxString::FromUTF8(MenuTitle(item.text));
+                return wxString::FromUTF8(AfxMenuTitle(item.text));
         }
     }
     return wxString();

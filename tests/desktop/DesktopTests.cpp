@@ -733,7 +733,8 @@ TEST(DesktopWithoutGlx, FailureMessageIsInEnglishOutsideJapanese)
     Pause(300ms);
     Tap(d, XK_Return);
     EXPECT_EQ(app.WaitExit(), 1);
-    EXPECT_EQ(app.Stderr(), "aquabox: Failed to initialize OpenGL\n");
+    EXPECT_EQ(app.Stderr(), "aquabox: Failed to initialize OpenGL\naquabox: the display " + server.Name() +
+                                " has no GLX extension\n");
 }
 
 TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxOnTopThenExitsWithOne)
@@ -767,7 +768,9 @@ TEST(DesktopWithoutGlx, ContextFailureShowsTheMessageBoxOnTopThenExitsWithOne)
     EXPECT_TRUE(WaitFor([&] { return FocusedTopLevel(d) == box; }, 3s));
     Tap(d, XK_Return);
     EXPECT_EQ(app.WaitExit(), 1);
-    EXPECT_EQ(app.Stderr(), "aquabox: OpenGLの初期化に失敗しました\n") << "the reason, for a user at a terminal";
+    EXPECT_EQ(app.Stderr(), "aquabox: OpenGLの初期化に失敗しました\naquabox: the display " + server.Name() +
+                                " has no GLX extension\n")
+        << "the message and its cause, for a user at a terminal";
 }
 
 TEST(DesktopStartup, RefusesToRunWithoutADisplayOrWithArguments)

@@ -4,6 +4,7 @@
 #include "DesktopFixture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -43,6 +44,26 @@ TEST_F(FreshBuild, TheProgramAloneSpeaksEnglish)
     RequestClose(d, frame);
     EXPECT_EQ(app->WaitExit(), 0);
     EXPECT_EQ(app->Stderr(), "");
+}
+
+// cpack after scripts/run builds none of the suite's tests and benchmarks: it stops at once,
+// names what the package still lacks and the target that builds it and makes the package.
+TEST(FreshBuildPackage, CpackAfterTheProgramAloneSaysWhatMakesThePackage)
+{
+    if (!std::filesystem::exists(AQUABOX_FRESH_BUILD "/CPackConfig.cmake"))
+        GTEST_SKIP() << "no fresh build: FreshBuild.TheProgramAloneSpeaksEnglish makes it";
+    const std::string out = AQUABOX_FRESH_BUILD "/cpack-out";
+    const auto start = std::chrono::steady_clock::now();
+    Process cpack(AQUABOX_CPACK, {"-G", "DEB", "--config", AQUABOX_FRESH_BUILD "/CPackConfig.cmake", "-B", out},
+                  std::nullopt);
+    ASSERT_TRUE(cpack.WaitExit(60s).has_value());
+    EXPECT_NE(*cpack.WaitExit(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s) << "cpack built something";
+    const std::string err = cpack.Stderr();
+    EXPECT_NE(err.find("not built yet: aquabox-offscreen"), std::string::npos) << err;
+    EXPECT_NE(err.find("scripts/build aquabox-deb"), std::string::npos) << err;
+    EXPECT_FALSE(std::filesystem::exists(AQUABOX_FRESH_BUILD "/bin/aquabox-offscreen"));
+    EXPECT_FALSE(std::filesystem::exists(AQUABOX_FRESH_BUILD "/tests/unit/aquabox-unit-tests")) << "the suite was built";
 }
 
 } // namespace

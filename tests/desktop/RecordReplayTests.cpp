@@ -264,8 +264,9 @@ TEST(PlayedSession, EndsInTheOffscreenReplaysState)
     })) << "the window follows the played size";
     ASSERT_EQ(app.WaitExit(), 0) << app.Stderr();
     EXPECT_EQ(app.Stderr(), "");
-    EXPECT_EQ(EventLines(ReadFile(tmp / "again.txt")), "1 size 700 700\n" + script)
-        << "the scene starts at the runner's size";
+    // The scene starts at the runner's size, 700 x 700, and the file's first size follows it
+    // before frame 1: the recording has the file's alone.
+    EXPECT_EQ(EventLines(ReadFile(tmp / "again.txt")), script) << "the same lines";
 
     Process replay(AQUABOX_OFFSCREEN,
                    {"--input", tmp / "session.txt", "--frames", "150", "--dump-state", tmp / "offscreen"}, std::nullopt);
@@ -322,7 +323,7 @@ TEST_F(PlayedLive, AfterAFileWithoutAnExitTheWindowGoesOnLive)
     ASSERT_EQ(app->WaitExit(), 0) << app->Stderr();
 
     const std::string again = EventLines(ReadFile(tmp / "again.txt"));
-    EXPECT_EQ(again.rfind("1 size 700 700\n1 size 100 80\n3 key Up down\n8 key Up up\n", 0), 0u) << again;
+    EXPECT_EQ(again.rfind("1 size 100 80\n3 key Up down\n8 key Up up\n", 0), 0u) << again;
     const std::vector<std::string> live = LinesAfter(again, 8);
     ASSERT_EQ(live.size(), 4u) << again;
     EXPECT_EQ(live[0], "size " + std::to_string(r.width) + " " + std::to_string(r.height));
@@ -436,14 +437,14 @@ TEST(CommandLine, BadArgumentsAndUnwritableOutputs)
         {{"--force"}, "aquabox: --force only goes with --record"},
         {{"--help=yes"}, "aquabox: --help takes no value"},
         {{"--dump-state", "a", "--dump-state", "b"}, "aquabox: --dump-state is given twice"},
-        {{"--record", kept}, "aquabox: the recording " + kept + " exists already"},
+        {{"--record", kept}, "aquabox: the recording '" + kept + "' exists already"},
         {{"--record", tmp / "missing/session.txt"}, "aquabox: cannot write the recording"},
         {{"--record", tmp.Path()}, "aquabox: cannot write the recording"},
         {{"--dump-state", tmp / "file/state"}, "aquabox: cannot create the state folder"},
         {{"--play"}, "aquabox: --play needs a file"},
         {{"--play", "-h"}, "aquabox: --play needs a file"},
         {{"--play", tmp / "missing.txt"}, "aquabox: cannot read the input script"},
-        {{"--play", tmp.Path()}, "aquabox: cannot read the input script"},
+        {{"--play", tmp.Path()}, "aquabox: the input script '" + tmp.Path() + "' is a folder"},
         {{"--play", badScript}, "aquabox: " + badScript + ":2: unknown event 'jump'"},
         {{"--play", backwards}, "aquabox: " + backwards + ":2: frame numbers must not decrease: 3 after 9"},
         {{"--play", kept, "--play", kept}, "aquabox: --play is given twice"},

@@ -5,9 +5,11 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -32,8 +34,8 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
         std::string expect;
     };
     const Case cases[] = {
-        {{"--colour", "red"}, "unexpected argument '--colour'"},
-        {{"--version", "7"}, "unexpected argument '7'"},
+        {{"--colour", "red"}, "aquabox-offscreen: unknown argument '--colour' (aquabox-offscreen --help shows the usage)\n"},
+        {{"--version", "7"}, "unknown argument '7'"},
         {{"--frames", "0"}, "--frames"},
         {{"--frames", "ten"}, "--frames: 'ten' is not a number"},
         {{"--frames", "0x10"}, "not a number"},
@@ -48,9 +50,9 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
         {{"--size", "700"}, "--size"},
         {{"--size", "99999x10"}, "--size"},
         {{"--size", "+7x10"}, "--size"},
-        {{std::string(100000, 'x')}, "unexpected argument 'xxxx"},
+        {{std::string(100000, 'x')}, "unknown argument 'xxxx"},
         {{"--input", Path("missing.txt")}, "missing.txt"},
-        {{"--input", dir}, "cannot read"},
+        {{"--input", dir}, "the input script '" + dir + "' is a folder"},
         {{"--input", "/dev/zero"}, "longer than 64 MiB"},
         {{"--input", Path("bad.txt")}, "bad.txt:4: unknown key 'Hyper'"},
         {{"--input", Path("backwards.txt")}, "backwards.txt:2:"},
@@ -85,13 +87,14 @@ TEST_F(RunnerTest, AFailingContextShowsTheMessageAndExitsOne)
 {
     const RunResult r = Run({"--frames", "5", "--dump-state", Path("state")}, std::string("AQUABOX_OFFSCREEN_NO_GL=1"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "OpenGLの初期化に失敗しました\n");
+    // The cause follows the program's message.
+    EXPECT_EQ(r.err, "OpenGLの初期化に失敗しました\nno OSMesa context was asked for: AQUABOX_OFFSCREEN_NO_GL is set\n");
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(Exists("state/m_pos.bin"));
     // Outside Japanese (and the C locale) the message is the English one of the catalogue.
     const RunResult english = Run({"--frames", "5"}, "AQUABOX_OFFSCREEN_NO_GL=1 LC_ALL= LANGUAGE= LANG=en_US.UTF-8");
     EXPECT_EQ(english.status, 1);
-    EXPECT_EQ(english.err, "Failed to initialize OpenGL\n");
+    EXPECT_EQ(english.err.rfind("Failed to initialize OpenGL\nno OSMesa context", 0), 0u) << english.err;
 }
 
 TEST_F(RunnerTest, AnUnknownInstructionSetCapIsRefusedBeforeAnyFrame)
@@ -254,6 +257,39 @@ TEST_F(RunnerTest, AResetRunsOnAsAFreshStartWould)
     }
 }
 
+// A row of sizes within a frame replays as the recorder writes it: its last size, after the
+// last one with both sides where the view ends minimised. Scene and picture are the same.
+TEST_F(RunnerTest, ARowOfSizesReplaysAsTheRecorderWritesIt)
+{
+    const std::string rest = "3 lbuttondown 100 100\n4 mousemove 160 120\n6 lbuttonup 160 120\n7 key Left down\n";
+    struct Case {
+        const char* sizes;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"1 size 696 673\n1 size 0 0\n1 size 236 148\n", "1 size 236 148\n"},
+        {"1 size 300 200\n1 size 310 210\n1 size 0 210\n2 size 0 0\n", "1 size 310 210\n1 size 0 210\n2 size 0 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizes);
+        const RunResult a = Run({"--frames", "9", "--input", WriteScript("all.txt", c.sizes + rest), "--dump-state",
+                                 Path("all"), "--png", Path("all.png")});
+        const RunResult b = Run({"--frames", "9", "--input", WriteScript("written.txt", c.written + rest),
+                                 "--dump-state", Path("written"), "--png", Path("written.png")});
+        ASSERT_EQ(a.status, 0) << a.err;
+        ASSERT_EQ(b.status, 0) << b.err;
+        EXPECT_EQ(a.out, b.out);
+        int members = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("all"))) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(ReadFile(entry.path().string()) == ReadFile(Path("written/" + name))) << name << " differs";
+            ++members;
+        }
+        EXPECT_EQ(members, 27);
+        EXPECT_TRUE(ReadFile(Path("all.png")) == ReadFile(Path("written.png"))) << "the pictures differ";
+    }
+}
+
 // The picture: rows top down, opaque, of the view's size.
 struct Png {
     int width = 0;
@@ -276,6 +312,14 @@ Png LoadPng(const std::string& path)
         p.height = static_cast<int>(image.height);
     }
     return p;
+}
+
+// A picture the system refuses is one line with the system's reason and status 1.
+TEST_F(RunnerTest, APictureThatCannotBeWrittenGivesTheSystemsReason)
+{
+    const RunResult r = Run({"--png", "/dev/full"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "aquabox-offscreen: cannot write '/dev/full': " + std::string(std::strerror(ENOSPC)) + "\n");
 }
 
 // A side of zero is a minimised window: the picture keeps the last size it had.

@@ -104,8 +104,25 @@ const Session kSessions[] = {
          r.ViewMessage(WM_LBUTTONDBLCLK, AfxPackPair(5, 5));
          Frame(r);
      },
-     {{1, A::Size, 698, 673}, {1, A::Size, 698, 673}, {2, A::MouseMove, 10, 20}, {2, A::LButtonDown, 10, 20},
+     {{1, A::Size, 698, 673}, {2, A::MouseMove, 10, 20}, {2, A::LButtonDown, 10, 20},
       {4, A::MouseMove, -35, 700}, {4, A::MouseMove, -2147483647 - 1, 2147483647}, {4, A::LButtonUp, -40, 701}}},
+    {"a window manager's sizes in a row are the last, after the last with both sides where the view ends minimised",
+     [](SessionRecorder& r) {
+         r.ViewMessage(WM_SIZE, AfxPackPair(696, 673));
+         r.ViewMessage(WM_SIZE, AfxPackPair(0, 0));
+         r.ViewMessage(WM_SIZE, AfxPackPair(236, 148));
+         Frame(r);
+         r.ViewMessage(WM_SIZE, AfxPackPair(300, 200));
+         r.ViewMessage(WM_SIZE, AfxPackPair(310, 210));
+         r.ViewMessage(WM_SIZE, AfxPackPair(0, 210));
+         r.ViewMessage(WM_MOUSEMOVE, AfxPackPair(1, 2));
+         r.ViewMessage(WM_SIZE, AfxPackPair(0, 0));
+         Frame(r);
+         r.ViewMessage(WM_SIZE, AfxPackPair(640, 480));
+         r.Finish();
+     },
+     {{1, A::Size, 236, 148}, {2, A::Size, 310, 210}, {2, A::Size, 0, 210}, {2, A::MouseMove, 1, 2},
+      {2, A::Size, 0, 0}, {3, A::Size, 640, 480}}},
     {"resizes, a minimised view, the about box, a reset and the exit; other commands are not part of a session",
      [](SessionRecorder& r) {
          Frame(r);
@@ -157,6 +174,55 @@ TEST(SessionRecorder, UnderTheUsersLocaleMessagesFollowItAndNumbersKeepTheirPoin
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     ExpectSessionsParseBack();
+}
+
+// A recording stopped while the program runs on ends with a line of its last frame, the
+// frame its replay runs to, and changes nothing there: the size the view has. After an
+// exit nothing follows the exit's line.
+TEST(SessionRecorder, AStoppedRecordingEndsWithALineOfItsLastFrame)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SessionRecorder&)> play;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the view's size again",
+         [](SessionRecorder& r) {
+             r.ViewMessage(WM_SIZE, AfxPackPair(640, 480));
+             Frame(r, {'W'});
+             Frame(r);
+             r.ViewMessage(WM_SIZE, AfxPackPair(320, 200));
+             Frame(r);
+             Frame(r);
+         },
+         "1 size 640 480\n1 key W down\n2 key W up\n3 size 320 200\n4 size 320 200\n"},
+        {"sizes after the last frame, under it",
+         [](SessionRecorder& r) {
+             r.ViewMessage(WM_SIZE, AfxPackPair(640, 480));
+             Frame(r);
+             r.ViewMessage(WM_SIZE, AfxPackPair(500, 400));
+         },
+         "1 size 640 480\n1 size 500 400\n"},
+        {"an exit",
+         [](SessionRecorder& r) {
+             r.ViewMessage(WM_SIZE, AfxPackPair(640, 480));
+             Frame(r);
+             r.Command(ID_APP_EXIT);
+         },
+         "1 size 640 480\n2 command exit\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        SessionRecorder recorder(f);
+        c.play(recorder);
+        recorder.Stop();
+        recorder.Finish();
+        EXPECT_EQ(Text(f), c.text);
+        std::fclose(f);
+    }
 }
 
 // What a killed program leaves: every frame presented is in the file already.

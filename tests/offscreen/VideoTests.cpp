@@ -21,6 +21,7 @@ extern "C" {
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -194,7 +195,103 @@ bool DecodeWebp(const std::string& path, WebpAnimation& out)
     return true;
 }
 
+// Every frame of an animated WebP of msPerFrame milliseconds a frame as a viewer shows it,
+// RGB rows top down (a picture the encoder kept for several frames counts for each), and
+// whether the file declares alpha.
+bool DecodeWebpFrames(const std::string& path, int msPerFrame, std::vector<Rgb>& frames, bool& alpha)
+{
+    const std::string data = ReadFile(path);
+    const WebPData webp{reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
+    WebPDemuxer* demux = WebPDemux(&webp);
+    if (demux == nullptr)
+        return false;
+    alpha = (WebPDemuxGetI(demux, WEBP_FF_FORMAT_FLAGS) & ALPHA_FLAG) != 0;
+    WebPDemuxDelete(demux);
+    WebPAnimDecoderOptions options;
+    if (!WebPAnimDecoderOptionsInit(&options))
+        return false;
+    options.color_mode = MODE_RGBA;
+    WebPAnimDecoder* decoder = WebPAnimDecoderNew(&webp, &options);
+    WebPAnimInfo info;
+    if (decoder == nullptr || !WebPAnimDecoderGetInfo(decoder, &info)) {
+        WebPAnimDecoderDelete(decoder);
+        return false;
+    }
+    std::uint8_t* canvas = nullptr;
+    int timestamp = 0;
+    while (WebPAnimDecoderGetNext(decoder, &canvas, &timestamp)) {
+        Rgb frame{static_cast<int>(info.canvas_width), static_cast<int>(info.canvas_height), {}};
+        for (std::size_t i = 0; i < std::size_t{info.canvas_width} * info.canvas_height * 4; i += 4)
+            frame.pixels.insert(frame.pixels.end(), canvas + i, canvas + i + 3);
+        while (static_cast<int>(frames.size()) * msPerFrame < timestamp)
+            frames.push_back(frame);
+    }
+    WebPAnimDecoderDelete(decoder);
+    return true;
+}
+
+// The largest mean difference of any 16 x 16 block: what a ghost block of an earlier frame
+// shows as, where the mean of the whole picture hides it.
+double WorstBlockDifference(const Rgb& a, const Rgb& b)
+{
+    double worst = 0;
+    for (int by = 0; by < a.height; by += 16) {
+        for (int bx = 0; bx < a.width; bx += 16) {
+            double sum = 0;
+            int count = 0;
+            for (int y = by; y < std::min(by + 16, a.height); ++y) {
+                for (int x = bx * 3; x < std::min(bx + 16, a.width) * 3; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y) * a.width * 3 + x;
+                    sum += std::abs(static_cast<int>(a.pixels[i]) - static_cast<int>(b.pixels[i]));
+                    ++count;
+                }
+            }
+            worst = std::max(worst, sum / count);
+        }
+    }
+    return worst;
+}
+
 using VideoTest = RunnerFixture;
+
+// A splash (a drag to and fro, the liquid settling, the camera turning) filmed as WebP and
+// pictured frame by frame: each decoded frame is its own picture within the encoder's
+// noise, never a block left over from the frames before it.
+TEST_F(VideoTest, EveryWebpFrameIsItsPictureWithoutBlocksOfEarlierFrames)
+{
+    // The session without its window sizes: the view keeps the film's size, so that the
+    // pictures are the film's frames before encoding.
+    std::ifstream session(AQUABOX_SOURCE_DIR "/docs/splash-session.txt");
+    std::ofstream input(Path("splash.txt"));
+    for (std::string line; std::getline(session, line);) {
+        if (line.find(" size ") == std::string::npos)
+            input << line << '\n';
+    }
+    input.close();
+    const RunResult r = Run({"--input", Path("splash.txt"), "--frames", "213", "--size",
+                             "160x160", "--video", Path("splash.webp"), "--fps", "25", "--png-every", "1",
+                             Path("pictures")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<Rgb> frames;
+    bool alpha = true;
+    ASSERT_TRUE(DecodeWebpFrames(Path("splash.webp"), 40, frames, alpha));
+    EXPECT_FALSE(alpha) << "the film is opaque and says so";
+    ASSERT_EQ(frames.size(), 212u) << "the exit comes before frame 213";
+    double worstMean = 0;
+    double worstBlock = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "pictures/frame_%06zu.png", i + 1);
+        const Rgb picture = ReadPng(Path(name));
+        ASSERT_EQ(picture.pixels.size(), frames[i].pixels.size()) << name;
+        worstMean = std::max(worstMean, MeanDifference(frames[i], picture));
+        worstBlock = std::max(worstBlock, WorstBlockDifference(frames[i], picture));
+    }
+    // Key frames alone: 1.1 and 8.3; libwebp's default mix of partial frames: 2.8 and 20.4.
+    std::printf("worst frame: mean difference %.2f, worst 16x16 block %.2f levels\n", worstMean, worstBlock);
+    EXPECT_LT(worstMean, 2.0);
+    EXPECT_LT(worstBlock, 12.0);
+}
 
 TEST_F(VideoTest, FilmsDecodeToEveryFrameAtTheViewSizeCloseToItsPicture)
 {
@@ -272,6 +369,40 @@ TEST_F(VideoTest, EveryFrameOfEveryFilmIsOpaque)
     }
 }
 
+// The types of an MP4 file's top-level boxes, in file order.
+std::vector<std::string> TopLevelBoxes(const std::string& data)
+{
+    std::vector<std::string> types;
+    for (std::size_t at = 0; at + 8 <= data.size();) {
+        std::uint64_t size = 0;
+        for (int i = 0; i < 4; ++i)
+            size = size << 8 | static_cast<std::uint8_t>(data[at + i]);
+        if (size == 1 && at + 16 <= data.size()) {
+            size = 0;
+            for (int i = 8; i < 16; ++i)
+                size = size << 8 | static_cast<std::uint8_t>(data[at + i]);
+        }
+        types.push_back(data.substr(at + 4, 4));
+        if (size < 8)
+            break;
+        at += size;
+    }
+    return types;
+}
+
+// The index (moov) before the pictures (mdat): a browser plays the film as it arrives.
+TEST_F(VideoTest, Mp4HasItsIndexInFront)
+{
+    const RunResult r = Run({"--frames", "8", "--size", "64x64", "--video", Path("film.mp4")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> boxes = TopLevelBoxes(ReadFile(Path("film.mp4")));
+    const auto moov = std::find(boxes.begin(), boxes.end(), "moov");
+    const auto mdat = std::find(boxes.begin(), boxes.end(), "mdat");
+    ASSERT_NE(mdat, boxes.end());
+    EXPECT_LT(moov, mdat) << ::testing::PrintToString(boxes);
+    EXPECT_EQ(boxes.front(), "ftyp");
+}
+
 // Size events: the film keeps the view's size at the start, every frame scaled into it.
 TEST_F(VideoTest, ResizedViewIsScaledToTheFirstSize)
 {
@@ -324,7 +455,7 @@ TEST_F(VideoTest, AFailedWriteLeavesNoFilm)
         const RunResult r =
             Run({"--frames", "40", "--size", "320x240", "--video", Path(name)}, "trap '' XFSZ; ulimit -f 8;");
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find(std::string("cannot write the video ") + Path(name)), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("cannot write the video '" + Path(name) + "'"), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(Files().empty());
     }
@@ -378,7 +509,8 @@ TEST_F(VideoTest, ProgressIsOneUpdatingLineOnATerminalOnly)
     EXPECT_NE(terminal.find(" of 1000000 frames, "), std::string::npos) << terminal;
     EXPECT_NE(terminal.find(" frames/s, "), std::string::npos) << terminal;
     EXPECT_NE(terminal.find(" left\033[K"), std::string::npos) << terminal;
-    EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line: " << terminal;
+    // The signal that ends the run ends the line too, and the prompt starts on its own.
+    EXPECT_EQ(terminal.find('\n'), terminal.size() - 1) << "one line, ended: " << terminal;
 
     const pid_t pid = Start({"--frames", "1000000"});
     std::this_thread::sleep_for(std::chrono::seconds(3));

@@ -17,7 +17,8 @@ execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends OUTPU
 # The font and the GL driver by name; the rest found in the programs' shared libraries: the
 # toolkit's of aquabox, OSMesa, libpng and the encoders' of aquabox-offscreen.
 foreach(package fonts-ipafont-gothic libgl1-mesa-dri libc6 libstdc\\+\\+6 libwxgtk3\\.2-1 libwxgtk-gl3\\.2-1 libx11-6
-                libosmesa6 libpng16-16 libavcodec[0-9]+ libavformat[0-9]+ libswscale[0-9]+)
+                libosmesa6 libpng16-16 libavcodec[0-9]+ libavformat[0-9]+ libswscale[0-9]+
+                libwebpmux[0-9]+)
   if(NOT depends MATCHES "(^|, )${package}( |,|$)")
     message(FATAL_ERROR "the package does not depend on ${package}: ${depends}")
   endif()

@@ -3,7 +3,11 @@
 # --help names must be in its page, and so must every exit status its --help states, each
 # with the options named for it there. The page of aquabox lists every menu item that
 # LISTING (the program's resource table read through the English catalogue) prints, with
-# its key where it has one and without one where it has none.
+# its key where it has one and without one where it has none. Each form of the program's
+# usage that has options is a line of the page's SYNOPSIS with the same options in the
+# same order; the script commands --help lists are the page's; neither --help nor the page
+# rendered at 80 columns has a longer line; and the page names the failure message as
+# English users see it (FAILURE, the catalogue's English text), not as Japanese alone.
 
 # The text of the section of a rendered page, without its heading; empty if it has none.
 # The section ends at the next line that is not indented: the next heading or the footer.
@@ -38,6 +42,13 @@ foreach(program IN LISTS PROGRAMS)
       message(FATAL_ERROR "man -l ${page} in ${locale} (status ${rc}):\n${err}")
     endif()
   endforeach()
+  # In the C locale the page is ASCII: a byte is a column.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C MANWIDTH=80 man -l ${page}
+    OUTPUT_VARIABLE narrow COMMAND_ERROR_IS_FATAL ANY)
+  string(REPEAT "[^\n]" 81 too_long)
+  if(narrow MATCHES "(^|\n)(${too_long}[^\n]*)")
+    message(FATAL_ERROR "${page} rendered at 80 columns has a longer line:\n${CMAKE_MATCH_2}")
+  endif()
   if(NOT text MATCHES "\nNAME\n +${name} - ")
     message(FATAL_ERROR "${page} has no NAME line for ${name}:\n${text}")
   endif()
@@ -47,6 +58,51 @@ foreach(program IN LISTS PROGRAMS)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name} --help (status ${rc}):\n${err}")
   endif()
+  if(help MATCHES "(^|\n)(${too_long}[^\n]*)")
+    message(FATAL_ERROR "${name} --help has a line over 80 columns:\n${CMAKE_MATCH_2}")
+  endif()
+  if(NOT text MATCHES "\"${FAILURE}\"")
+    message(FATAL_ERROR "the manual page of ${name} does not name the failure message \"${FAILURE}\"")
+  endif()
+
+  # The usage forms: "Usage: NAME ..." and each later line that starts with NAME, with the
+  # lines that continue it, up to the first blank line.
+  string(REGEX MATCH "Usage: [^\n]*(\n[ ]+[^\n]+)*" usage "${help}")
+  string(REGEX REPLACE "^Usage: " "" usage "${usage}")
+  string(REGEX REPLACE "\n +" "\n" usage "${usage}")
+  regex_quote("${name}" name_pattern)
+  string(REGEX REPLACE "\n(${name_pattern} )" "\t\\1" usage "${usage}")
+  string(REPLACE "\n" " " usage "${usage}")
+  string(REPLACE ";" "," usage "${usage}")
+  string(REPLACE "\t" ";" forms "${usage}")
+  page_section("${text}" "SYNOPSIS" synopsis)
+  string(REPLACE ";" "," synopsis "${synopsis}")
+  string(REGEX REPLACE "\n *" ";" synopsis_lines "${synopsis}")
+  foreach(form IN LISTS forms)
+    string(REGEX MATCHALL "--[a-z][a-z-]*" form_options "${form}")
+    if(NOT form_options OR form_options MATCHES "--help|--version")
+      continue()
+    endif()
+    set(found FALSE)
+    foreach(line IN LISTS synopsis_lines)
+      string(REGEX MATCHALL "--[a-z][a-z-]*" line_options "${line}")
+      if(line_options STREQUAL form_options)
+        set(found TRUE)
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "${name} --help has the usage \"${form}\"; no line of its manual page's SYNOPSIS has those options:\n${synopsis}")
+    endif()
+  endforeach()
+
+  # The words of "command a|b|c" in --help and in the page.
+  if(help MATCHES "command ([a-z]+(\\|[a-z]+)+)")
+    set(help_commands "${CMAKE_MATCH_1}")
+    if(NOT text MATCHES "command ([a-z]+(\\|[a-z]+)+)" OR NOT CMAKE_MATCH_1 STREQUAL help_commands)
+      message(FATAL_ERROR "${name} --help has the script commands ${help_commands}, its manual page ${CMAKE_MATCH_1}")
+    endif()
+  endif()
+
   # Brackets would split the list wrongly: options are words after a space once they go.
   string(REGEX REPLACE "[][|,=]" " " words "${help}")
   string(REGEX MATCHALL "(^|[ \n])--?[A-Za-z][A-Za-z-]*" options "${words}")

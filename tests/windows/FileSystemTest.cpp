@@ -45,7 +45,7 @@ TEST_F(JapaneseFolder, FolderIsMadeUnderItsOwnName)
     EXPECT_NE(GetFileAttributesW(Wide(m_dir).c_str()), INVALID_FILE_ATTRIBUTES);
     std::string why;
     EXPECT_EQ(AfxMakeFolder(m_dir, why), AfxOutcome::Exists);
-    EXPECT_TRUE(AfxCanWrite(m_dir));
+    EXPECT_TRUE(AfxCanWrite(m_dir, why)) << why;
 }
 
 TEST_F(JapaneseFolder, NewFileIsWrittenAsBytesAndNotReplacedUnasked)

@@ -273,6 +273,27 @@ TEST_F(WineDesktop, AboutBoxIsModalCentredAndEnterClosesIt)
     EXPECT_TRUE(KeepsChanging([&] { return Bottom(); }, 3)) << "frames run again";
 }
 
+// Ctrl+S opens the system's save dialog over the window, titled by its menu item as on the
+// Linux desktop; Esc closes it and the program goes on.
+TEST_F(WineDesktop, TheSaveDialogIsTitledByItsMenuItem)
+{
+    const auto owned = [&] {
+        for (Window w : AllTopLevels(d)) {
+            if (TransientFor(d, w) == frame)
+                return w;
+        }
+        return Window{0};
+    };
+    TapWith(d, XK_Control_L, XK_s);
+    Window dialog = 0;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = owned()) != 0; }, 30s)) << "no file dialog";
+    EXPECT_TRUE(WaitFor([&] { return WindowName(d, dialog) == "画像の保存"; }, 5s)) << WindowName(d, dialog);
+    Focus(d, dialog);
+    Tap(d, XK_Escape);
+    EXPECT_TRUE(WaitFor([&] { return owned() == 0; }, 10s)) << "the dialog stays open";
+    EXPECT_FALSE(app->Exited());
+}
+
 // View > Pause shows its check mark while paused, and only then.
 TEST_F(WineDesktop, ThePauseItemIsCheckedWhilePaused)
 {
@@ -425,6 +446,8 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
 
     const std::string recording = ReadFile(folder + "/session.txt");
     ASSERT_NE(recording.find(" command exit\n"), std::string::npos) << "recording:\n" << recording << app->Stderr();
+    EXPECT_EQ(recording.rfind("# aquabox session: replay with aquabox --play <this file>\n1 ", 0), 0u)
+        << "the command that replays it on Windows, and no tool Windows lacks:\n" << recording;
     for (const char* kind : {" key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
         EXPECT_NE(recording.find(kind), std::string::npos) << kind << " missing from\n" << recording;
     Process replay(AQUABOX_OFFSCREEN,

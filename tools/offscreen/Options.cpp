@@ -71,7 +71,7 @@ const char kUsage[] =
     "  FRAME key Left|Right|Up|Down|PageUp|PageDown|W|S down|up\n"
     "  FRAME lbuttondown|lbuttonup|mousemove X Y\n"
     "  FRAME size CX CY       (a side of 0 is a minimised window)\n"
-    "  FRAME command about|exit\n"
+    "  FRAME command about|exit|reset\n"
     "Blank lines and lines starting with # are skipped. aquabox --record FILE writes\n"
     "a session played on the desktop in this form, to be replayed here.\n"
     "\n"
@@ -120,7 +120,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
         return OptionsOutcome::Bad;
     };
     if (!cli.remaining().empty())
-        return bad("unexpected argument " + Quoted(cli.remaining().front()));
+        return bad("unknown argument " + Quoted(cli.remaining().front()));
     if (version)
         return OptionsOutcome::Version;
 

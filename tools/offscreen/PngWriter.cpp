@@ -4,18 +4,35 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
+
+namespace {
+
+// libpng's own messages stay off stderr: the failure is told in one line of ours.
+void FailQuietly(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void WarnQuietly(png_structp, png_const_charp)
+{
+}
+
+} // namespace
 
 bool WritePng(const offscreen::Image& image, const std::string& path, std::string& error)
 {
     error = "cannot write " + QuotedPath(path);
     if (image.rgba == nullptr || image.width <= 0 || image.height <= 0)
         return false;
+    errno = 0;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr)
-        return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        return error += std::string(": ") + std::strerror(errno), false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, FailQuietly, WarnQuietly);
     png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
     // The window shows no alpha: the picture is written as RGB, the bottom row last.
     std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
@@ -41,6 +58,9 @@ bool WritePng(const offscreen::Image& image, const std::string& path, std::strin
     png_destroy_write_struct(&png, &info);
     if (std::fclose(f) != 0)
         ok = false;
+    // The system's reason, where a write or the close gave one.
+    if (!ok && errno != 0)
+        error += std::string(": ") + std::strerror(errno);
     if (ok)
         error.clear();
     return ok;

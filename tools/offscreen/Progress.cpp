@@ -12,6 +12,9 @@ constexpr std::chrono::milliseconds kEvery{250};
 
 } // namespace
 
+std::atomic<bool> g_progressLineOpen{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
+
 Progress::Progress(std::uint64_t total)
     : m_total(total), m_terminal(::isatty(STDERR_FILENO) == 1), m_start(Clock::now()), m_next(m_start + kQuietStart)
 {
@@ -36,6 +39,7 @@ void Progress::FrameDone(std::uint64_t done)
                  static_cast<unsigned long long>(done), static_cast<unsigned long long>(m_total), fps, left / 60,
                  left % 60);
     std::fflush(stderr);
+    g_progressLineOpen = true;
 }
 
 void Progress::End()
@@ -43,4 +47,5 @@ void Progress::End()
     if (m_shown)
         std::fputc('\n', stderr);
     m_shown = false;
+    g_progressLineOpen = false;
 }

@@ -3,8 +3,13 @@
 // seconds of a run.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+
+// Whether a progress line stands unended on the terminal: a signal that ends the run ends
+// the line first, so that the shell's prompt starts on a line of its own.
+extern std::atomic<bool> g_progressLineOpen;
 
 class Progress {
 public:

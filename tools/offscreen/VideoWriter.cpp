@@ -1,5 +1,8 @@
 #include "VideoWriter.h"
 
+#include "Progress.h"
+#include "framework/UserText.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -7,6 +10,9 @@ extern "C" {
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
+
+#include <webp/encode.h>
+#include <webp/mux.h>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -24,17 +30,20 @@ namespace {
 
 struct Kind {
     const char* extension;
-    const char* muxer;
+    const char* muxer; // null: written by libwebp's animation encoder, not through FFmpeg
     const char* encoder;
     AVPixelFormat pixels;
     bool evenSize; // 4:2:0 chroma needs whole pairs of pixels
     const char* format; // what the film is, for a refusal
 };
 
-// The GIF encoder takes a fixed 3-3-2 palette; the scaler dithers into it.
+// The GIF encoder takes a fixed 3-3-2 palette; the scaler dithers into it. WebP is made by
+// libwebp itself: FFmpeg's wrapper leaves its animation encoder at its defaults, whose
+// frames keep pixels of earlier ones that a lossy comparison found close enough (blocks
+// of walls that have moved away). Its pixels are libwebp's ARGB words, BGRA in memory.
 const Kind kKinds[] = {
     {"mp4", "mp4", "libx264", AV_PIX_FMT_YUV420P, true, "H.264"},
-    {"webp", "webp", "libwebp_anim", AV_PIX_FMT_BGRA, false, "WebP"},
+    {"webp", nullptr, "libwebp", AV_PIX_FMT_BGRA, false, "WebP"},
     {"gif", "gif", "gif", AV_PIX_FMT_RGB8, false, "GIF"},
 };
 
@@ -46,6 +55,8 @@ static_assert(std::atomic<const char*>::is_always_lock_free, "read in a signal h
 
 extern "C" void EndOnSignal(int signal)
 {
+    if (g_progressLineOpen.load())
+        (void)!::write(STDERR_FILENO, "\n", 1);
     if (const char* path = g_unfinished.load())
         ::unlink(path);
     ::_exit(128 + signal);
@@ -75,6 +86,12 @@ std::string AvError(int code)
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, text, sizeof text);
     return text;
+}
+
+// When frame n of a film at fps frames a second is shown, in whole milliseconds.
+int Milliseconds(std::int64_t n, int fps)
+{
+    return static_cast<int>(n * 1000 / fps);
 }
 
 std::string Folder(const std::string& path)
@@ -120,13 +137,74 @@ AVCodecContext* OpenEncoder(const Kind& kind, int width, int height, int fps, bo
     return ctx;
 }
 
+// An animated WebP of key frames only: each frame is encoded whole, never drawn over the
+// one before, so no error of one frame carries into the next and none has transparent
+// pixels (the file declares no alpha).
+struct WebpFilm {
+    WebPAnimEncoder* encoder = nullptr;
+    WebPConfig config{};
+    WebPPicture picture{};
+
+    ~WebpFilm()
+    {
+        WebPPictureFree(&picture);
+        WebPAnimEncoderDelete(encoder);
+    }
+
+    bool Start(int width, int height, std::string& error)
+    {
+        WebPAnimEncoderOptions options;
+        if (!WebPAnimEncoderOptionsInit(&options) || !WebPConfigInit(&config) || !WebPPictureInit(&picture))
+            return error = "this libwebp is not the one the program was built with", false;
+        options.kmin = 0;
+        options.kmax = 1;
+        options.anim_params.loop_count = 0; // for ever, as pictures shown inline play
+        picture.use_argb = 1;
+        picture.width = width;
+        picture.height = height;
+        encoder = WebPAnimEncoderNew(width, height, &options);
+        if (encoder == nullptr || !WebPPictureAlloc(&picture))
+            return error = "out of memory", false;
+        return true;
+    }
+
+    // The picture's pixels, written by the scaler, become the frame shown from ms on.
+    bool Add(int ms, std::string& error)
+    {
+        if (!WebPAnimEncoderAdd(encoder, &picture, ms, &config))
+            return error = std::string("the encoder failed: ") + WebPAnimEncoderGetError(encoder), false;
+        return true;
+    }
+
+    // The whole file, the last frame ending at ms.
+    bool Write(int ms, const std::string& temp, const std::string& path, std::string& error)
+    {
+        WebPData data;
+        WebPDataInit(&data);
+        if (!WebPAnimEncoderAdd(encoder, nullptr, ms, nullptr) || !WebPAnimEncoderAssemble(encoder, &data))
+            return error = std::string("the encoder failed: ") + WebPAnimEncoderGetError(encoder), false;
+        errno = 0;
+        std::FILE* file = std::fopen(temp.c_str(), "wb");
+        bool ok = file != nullptr && std::fwrite(data.bytes, 1, data.size, file) == data.size;
+        const int writeError = errno;
+        ok = file != nullptr && std::fclose(file) == 0 && ok;
+        WebPDataClear(&data);
+        if (!ok)
+            return error = "cannot write the video " + QuotedPath(path) + ": " + std::strerror(writeError != 0 ? writeError : errno), false;
+        return true;
+    }
+};
+
 } // namespace
 
 struct VideoWriter::State {
     const Kind* kind = nullptr;
     int fps = 0;
+    int width = 0;
+    int height = 0;
     std::string path;
     std::string temp;
+    std::unique_ptr<WebpFilm> webp;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
@@ -156,7 +234,7 @@ struct VideoWriter::State {
     {
         if (format->pb->error == 0)
             return false;
-        error = "cannot write the video " + path + ": " + AvError(format->pb->error);
+        error = "cannot write the video " + QuotedPath(path) + ": " + AvError(format->pb->error);
         return true;
     }
 
@@ -166,6 +244,12 @@ struct VideoWriter::State {
 
 bool VideoWriter::State::Start(int width, int height, std::string& error)
 {
+    this->width = width;
+    this->height = height;
+    if (kind->muxer == nullptr) {
+        webp = std::make_unique<WebpFilm>();
+        return webp->Start(width, height, error);
+    }
     int status = avformat_alloc_output_context2(&format, nullptr, kind->muxer, temp.c_str());
     if (status < 0)
         return error = std::string("cannot make a .") + kind->extension + " file: " + AvError(status), false;
@@ -186,15 +270,18 @@ bool VideoWriter::State::Start(int width, int height, std::string& error)
     if ((status = av_frame_get_buffer(frame, 0)) < 0)
         return error = "out of memory: " + AvError(status), false;
     if ((status = avio_open(&format->pb, temp.c_str(), AVIO_FLAG_WRITE)) < 0)
-        return error = "cannot write the video " + path + ": " + AvError(status), false;
-    // Pictures to show inline play in a loop.
+        return error = "cannot write the video " + QuotedPath(path) + ": " + AvError(status), false;
+    // Pictures to show inline play in a loop; an MP4 has its index in front, so that a
+    // browser plays it before it has the whole file.
     AVDictionary* options = nullptr;
-    if (std::strcmp(kind->muxer, "mp4") != 0)
+    if (std::strcmp(kind->muxer, "mp4") == 0)
+        av_dict_set(&options, "movflags", "+faststart", 0);
+    else
         av_dict_set(&options, "loop", "0", 0);
     status = avformat_write_header(format, &options);
     av_dict_free(&options);
     if (status < 0)
-        return error = "cannot write the video " + path + ": " + AvError(status), false;
+        return error = "cannot write the video " + QuotedPath(path) + ": " + AvError(status), false;
     return !WriteFailed(error);
 }
 
@@ -213,7 +300,7 @@ bool VideoWriter::State::Drain(std::string& error)
         packet->stream_index = stream->index;
         status = av_interleaved_write_frame(format, packet);
         if (status < 0)
-            return error = "cannot write the video " + path + ": " + AvError(status), false;
+            return error = "cannot write the video " + QuotedPath(path) + ": " + AvError(status), false;
         if (WriteFailed(error))
             return false;
     }
@@ -238,24 +325,24 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
             kind = &k;
     }
     if (kind == nullptr)
-        return error = "the video " + path + " must end in .mp4, .webp or .gif", false;
+        return error = "the video " + QuotedPath(path) + " must end in .mp4, .webp or .gif", false;
     if (dot == 0)
-        return error = "the video " + path + " has no name before its extension", false;
+        return error = "the video " + QuotedPath(path) + " has no name before its extension", false;
     if (kind->evenSize && (width % 2 != 0 || height % 2 != 0)) {
         // The next even size: the sides stay within the largest view, which is even.
         const std::string asked = std::to_string(width) + "x" + std::to_string(height);
         const std::string even = std::to_string(width + width % 2) + "x" + std::to_string(height + height % 2);
-        return error = "the video " + path + " cannot be " + asked + ": " + kind->format +
+        return error = "the video " + QuotedPath(path) + " cannot be " + asked + ": " + kind->format +
                        " needs even sides; use --size " + even,
                false;
     }
 
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return error = "the video " + path + " is a folder", false;
+        return error = "the video " + QuotedPath(path) + " is a folder", false;
     const std::string dir = Folder(path);
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return error = "cannot write the video " + path + ": no folder " + dir, false;
+        return error = "cannot write the video " + QuotedPath(path) + ": no folder " + QuotedPath(dir), false;
 
     std::string temp = dir + "/." + base + ".XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
@@ -265,7 +352,7 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
         const SignalsHeld held;
         const int fd = ::mkstemp(name.data());
         if (fd < 0)
-            return error = "cannot write the video " + path + ": " + std::strerror(errno), false;
+            return error = "cannot write the video " + QuotedPath(path) + ": " + std::strerror(errno), false;
         // The finished file gets the permissions of any new file, not mkstemp's private ones.
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -284,18 +371,23 @@ bool VideoWriter::Open(const std::string& path, int fps, int width, int height, 
 bool VideoWriter::Add(const offscreen::Image& image, std::string& error)
 {
     // The window shows no alpha: its fourth byte is read as padding, and a film's alpha is opaque.
-    m->scaler = sws_getCachedContext(m->scaler, image.width, image.height, AV_PIX_FMT_RGB0, m->frame->width,
-                                     m->frame->height, m->kind->pixels, SWS_BILINEAR | SWS_ERROR_DIFFUSION,
-                                     nullptr, nullptr, nullptr);
+    m->scaler = sws_getCachedContext(m->scaler, image.width, image.height, AV_PIX_FMT_RGB0, m->width, m->height,
+                                     m->kind->pixels, SWS_BILINEAR | SWS_ERROR_DIFFUSION, nullptr, nullptr, nullptr);
     if (m->scaler == nullptr)
         return error = "cannot convert the frames for the video", false;
-    int status = av_frame_make_writable(m->frame);
-    if (status < 0)
-        return error = "out of memory: " + AvError(status), false;
     // The picture's rows run bottom up: start at the last row and step backwards.
     const int stride = image.width * 4;
     const std::uint8_t* top = image.rgba + static_cast<std::ptrdiff_t>(image.height - 1) * stride;
     const int strides[1] = {-stride};
+    if (m->webp) {
+        std::uint8_t* argb = reinterpret_cast<std::uint8_t*>(m->webp->picture.argb);
+        const int argbStride[1] = {m->webp->picture.argb_stride * 4};
+        sws_scale(m->scaler, &top, strides, 0, image.height, &argb, argbStride);
+        return m->webp->Add(Milliseconds(m->frames++, m->fps), error);
+    }
+    int status = av_frame_make_writable(m->frame);
+    if (status < 0)
+        return error = "out of memory: " + AvError(status), false;
     sws_scale(m->scaler, &top, strides, 0, image.height, m->frame->data, m->frame->linesize);
     m->frame->pts = m->frames++;
     if ((status = avcodec_send_frame(m->codec, m->frame)) < 0)
@@ -306,7 +398,12 @@ bool VideoWriter::Add(const offscreen::Image& image, std::string& error)
 bool VideoWriter::Finish(std::string& error)
 {
     if (m->frames == 0)
-        return error = "no frame ran, so there is no video " + m->path, false;
+        return error = "no frame ran, so there is no video " + QuotedPath(m->path), false;
+    if (m->webp) {
+        if (!m->webp->Write(Milliseconds(m->frames, m->fps), m->temp, m->path, error))
+            return false;
+        return Rename(error);
+    }
     const int status = avcodec_send_frame(m->codec, nullptr);
     if (status < 0 && status != AVERROR_EOF)
         return error = "the encoder failed: " + AvError(status), false;
@@ -314,14 +411,19 @@ bool VideoWriter::Finish(std::string& error)
         return false;
     const int trailer = av_write_trailer(m->format);
     if (trailer < 0)
-        return error = "cannot write the video " + m->path + ": " + AvError(trailer), false;
+        return error = "cannot write the video " + QuotedPath(m->path) + ": " + AvError(trailer), false;
     avio_flush(m->format->pb);
     if (m->WriteFailed(error))
         return false;
     if (avio_closep(&m->format->pb) < 0)
-        return error = "cannot write the video " + m->path, false;
+        return error = "cannot write the video " + QuotedPath(m->path), false;
+    return Rename(error);
+}
+
+bool VideoWriter::Rename(std::string& error)
+{
     if (std::rename(m->temp.c_str(), m->path.c_str()) != 0)
-        return error = "cannot write the video " + m->path + ": " + std::strerror(errno), false;
+        return error = "cannot write the video " + QuotedPath(m->path) + ": " + std::strerror(errno), false;
     g_unfinished = nullptr;
     m->temp.clear();
     return true;

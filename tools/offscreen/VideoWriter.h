@@ -1,5 +1,6 @@
-// Films the frames of a run through FFmpeg's libraries: H.264 in MP4 for .mp4, animated
-// WebP for .webp, animated GIF for .gif, every frame opaque as the window shows it. The file is written under a temporary name in
+// Films the frames of a run: H.264 in MP4 (its index in front) for .mp4 and animated GIF
+// for .gif through FFmpeg's libraries, animated WebP for .webp through libwebp's, every
+// frame opaque as the window shows it. The file is written under a temporary name in
 // its folder and takes its own name only once it is complete, and an interrupted run
 // leaves it behind under neither name.
 #pragma once
@@ -28,11 +29,13 @@ public:
     bool Finish(std::string& error);
 
 private:
+    bool Rename(std::string& error);
+
     struct State;
     std::unique_ptr<State> m;
 };
 
 // From here on SIGINT and SIGTERM end the program at once with status 128 + the signal
-// (130, 143), as a shell reports a program they stopped, and remove an unfinished film
-// first. A signal the program was started with ignored stays ignored.
+// (130, 143), as a shell reports a program they stopped, and end the progress line and
+// remove an unfinished film first. A signal the program was started with ignored stays ignored.
 void EndOnInterrupt();

@@ -163,7 +163,7 @@ int main(int argc, char** argv)
         PrintVersion();
         return 0;
     case OptionsOutcome::Bad:
-        return Report(kRefused, message);
+        return Report(kRefused, message + " (" + std::string(kProgram) + " --help shows the usage)");
     case OptionsOutcome::Run:
         break;
     }

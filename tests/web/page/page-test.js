@@ -627,7 +627,11 @@ async function record(t) {
   await page.keyboard.press('Escape');
   await t.choose(page, 'Session', 'Record Session');
   const session = (await t.download('session.txt')).toString();
-  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  // The last line is of the last frame, as a desktop recording's exit is: the README's
+  // `tail -n 1 | cut -d ' ' -f 1` gives the frames to replay.
+  const last = session.trimEnd().split('\n').pop();
+  check(/^\d+ size \d+ \d+$/.test(last), `the recording ends with ${last}`);
+  const frames = Number(last.split(' ')[0]);
   check(/^1 size \d+ \d+$/m.test(session) && /key Up down/.test(session) && /lbuttondown/.test(session),
     `the recording lacks what was done:\n${session.slice(0, 400)}`);
   const dump = await t.dump(page);
