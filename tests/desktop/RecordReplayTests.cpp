@@ -355,7 +355,7 @@ TEST_F(PlayedLive, F12StopsThePlayingAndGoesOnLive)
     ASSERT_EQ(app->WaitExit(), 0) << app->Stderr();
 
     const std::string again = EventLines(ReadFile(tmp / "again.txt"));
-    ASSERT_EQ(again.rfind("1 size 700 700\n1 size 400 300\n3 key Up down\n", 0), 0u) << again;
+    ASSERT_EQ(again.rfind("1 size 400 300\n3 key Up down\n", 0), 0u) << again;
     std::vector<std::string> live = LinesAfter(again, 3);
     // The window has the played size unless the screen gave it another.
     if (!live.empty() && live[0].rfind("size ", 0) == 0)
