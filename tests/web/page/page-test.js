@@ -711,7 +711,7 @@ async function stopPlaying(t) {
   await page.keyboard.press(' ');
   await t.choose(page, 'Session', 'Record Session');
   const session = (await t.download('session.txt')).toString();
-  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  const frames = lastFrame(session);
   check(/key Left up/.test(session) && /key Up down/.test(session) && !/command exit/.test(session),
     `the recording holds\n${session}`);
   const dump = await t.dump(page);
@@ -801,7 +801,7 @@ async function touchKeys(t) {
   await t.tapMenu(page, 'View', 'Pause');
   await t.tapMenu(page, 'Session', 'Record Session');
   const session = (await t.download('session.txt')).toString();
-  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  const frames = lastFrame(session);
   for (const key of ['Left', 'Right', 'Up', 'Down', 'PageUp', 'PageDown', 'W', 'S']) {
     check(new RegExp(`key ${key} down`).test(session), `the recording has no ${key}:\n${session}`);
   }
