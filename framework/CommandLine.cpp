@@ -1,10 +1,11 @@
-// The aquabox program's command line, read the same way on every desktop backend.
+// The options every program shares (--dump-state DIR, --tank K, --threads N), read here
+// for aquabox, aquabox-offscreen and aquabox-scene-replay alike, and the aquabox program's
+// command line, read the same way on every desktop backend.
 //
-// --help (-h) and --version (-V) are answered on stdout with status 0; --record FILE with
-// --force, --play FILE and the shared options (--dump-state DIR, --tank K, --threads N)
-// each also as --option=VALUE; anything else is
-// one line on stderr and status 2, before any window opens. (A backend may hand other
-// streams in place of stdout and stderr.) Files are only named here:
+// aquabox: --help (-h) and --version (-V) are answered on stdout with status 0; --record
+// FILE with --force, --play FILE and the shared options each also as --option=VALUE;
+// anything else is one line on stderr and status 2, before any window opens. (A backend
+// may hand other streams in place of stdout and stderr.) Files are only named here:
 // AfxStartSession reads and opens them.
 #include "CommandLine.h"
 
@@ -146,7 +147,11 @@ std::string AfxReadCount(const std::string& name, const std::string& text, long 
 
 bool AfxIsSharedOption(const std::string& name)
 {
-    return name == "--dump-state" || name == "--tank" || name == "--threads";
+    for (const char* shared : AFX_SHARED_OPTIONS) {
+        if (name == shared)
+            return true;
+    }
+    return false;
 }
 
 bool AfxReadSharedOption(const std::string& name, const std::string& value, AfxSharedOptions& shared,

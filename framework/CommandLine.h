@@ -20,7 +20,8 @@ struct AfxSharedOptions {
 // the program's name) that says what is wrong. Every program's counts are read so.
 std::string AfxReadCount(const std::string& name, const std::string& text, long long most, long long& out);
 
-// Every shared option's name, for a program's own parser to hand over.
+// The shared options' names, for a program's own parser to hand them over.
+constexpr const char* AFX_SHARED_OPTIONS[] = {"--dump-state", "--tank", "--threads"};
 bool AfxIsSharedOption(const std::string& name);
 // Reads the value of the shared option name into shared. False with problem set to one
 // line naming what is wrong (without the program's name). Each may be given once: a

@@ -426,7 +426,8 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
 
     const std::string recording = ReadFile(folder + "/session.txt");
     ASSERT_NE(recording.find(" command exit\n"), std::string::npos) << "recording:\n" << recording << app->Stderr();
-    for (const char* kind : {"\n1 tank 1\n", " key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
+    for (const char* kind :
+         {"\n1 tank 1\n", " key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
         EXPECT_NE(recording.find(kind), std::string::npos) << kind << " missing from\n" << recording;
     Process replay(AQUABOX_OFFSCREEN,
                    {"--input", folder + "/session.txt", "--frames", std::to_string(LastFrame(recording)),

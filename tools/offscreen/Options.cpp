@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -82,8 +83,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     std::string size;
     std::vector<std::string> pngEvery;
     std::string fps;
-    const char* const shared[] = {"--dump-state", "--tank", "--threads"};
-    std::string sharedValues[3];
+    std::string shared[std::size(AFX_SHARED_OPTIONS)];
     bool version = false;
 
     // The help text is our own; the parser only answers -h and --help with it.
@@ -94,8 +94,8 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     cli.add_option("--frames", frames);
     cli.add_option("--size", size);
     cli.add_option("--input", opt.input);
-    for (int k = 0; k < 3; ++k)
-        cli.add_option(shared[k], sharedValues[k]);
+    for (std::size_t k = 0; k < std::size(shared); ++k)
+        cli.add_option(AFX_SHARED_OPTIONS[k], shared[k]);
     cli.add_option("--png", opt.png);
     cli.add_option("--png-every", pngEvery)->expected(2);
     cli.add_option("--video", opt.video);
@@ -119,9 +119,10 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     if (version)
         return OptionsOutcome::Version;
 
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < std::size(shared); ++k) {
         std::string problem;
-        if (cli.count(shared[k]) != 0 && !AfxReadSharedOption(shared[k], sharedValues[k], opt, problem))
+        const char* name = AFX_SHARED_OPTIONS[k];
+        if (cli.count(name) != 0 && !AfxReadSharedOption(name, shared[k], opt, problem))
             return bad(problem);
     }
     long long count = 0;
