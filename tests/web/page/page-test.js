@@ -650,7 +650,7 @@ async function copyLink(t) {
 // A file or link that cannot be read or parsed: the offscreen runner's line in a message
 // box, and nothing else changes.
 // View's tank items: one radio item per tank under the Tank group, the tank shown checked;
-// choosing one resets the scene into it. ?tank= and ?threads= are read as --tank and
+// choosing one resets the scene into it, and a recording holds it. ?tank= and ?threads= are read as --tank and
 // --threads are, a wrong value shown in a message box, and the program goes on.
 async function tank(t) {
   await t.start();
@@ -672,13 +672,25 @@ async function tank(t) {
   await t.choose(page, 'View', 'Tank 1 (400 particles)');
   await t.frames(page, 2);
   check(floats((await t.dump(page))['m_azimuth.bin'])[0] === DEFAULTS.azimuth, 'choosing the tank did not reset the scene');
+  // A recording starts with the tank shown, and holds the tank chosen while it runs.
+  await t.choose(page, 'Session', 'Record Session');
+  await t.holdKey(page, 'ArrowUp', 150);
+  await t.choose(page, 'View', 'Tank 1 (400 particles)');
+  await t.holdKey(page, 'ArrowLeft', 150);
+  await page.keyboard.press(' ');
+  await t.choose(page, 'Session', 'Record Session');
+  const session = (await t.download('session.txt')).toString();
+  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  check(/^1 size \d+ \d+\n1 tank 1$/m.test(session) && /^([2-9]|\d\d+) tank 1$/m.test(session),
+    `the recording lacks its tanks:\n${session.slice(0, 400)}`);
+  sameDumps(await t.dump(page), await t.offscreenDump(session, frames));
   await page.close();
   for (const [query, expect] of [['?tank=6', "?tank needs a whole number from 1 to 5, not '6'"],
     ['?threads=x', "?threads: 'x' is not a number"]]) {
     page = await t.open(query, {waitFrames: 0});
     const shown = await t.messageText(page);
     check(shown === expect, `${query}: the page says ${shown}`);
-    await page.keyboard.press('Enter');
+    await page.click('dialog.message[open] button.default');
     await t.frames(page, 2);
     check(!(await page.evaluate(() => window.aquabox.ended)), `${query}: the program did not go on`);
     await page.close();
