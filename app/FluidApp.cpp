@@ -37,8 +37,10 @@ BOOL CFluidApp::InitInstance()
     CMainFrame* pFrame = new CMainFrame;
     m_pMainWnd = pFrame;
     pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, nullptr);
-    // The pause item shows its check mark, clear while the animation runs.
+    // The pause item shows its check mark, clear while the animation runs; the tank's item
+    // has it.
     AfxCheckMenuItem(pFrame, ID_VIEW_PAUSE, m_paused ? TRUE : FALSE);
+    pFrame->ShowTank();
     pFrame->ShowWindow(SW_SHOW);
     pFrame->UpdateWindow();
     return TRUE;

@@ -3,6 +3,10 @@
 #include "app/FluidApp.h"
 #include "app/ResourceIds.h"
 
+#include <cstdlib>
+
+static_assert(MAX_TANK == AFX_TANK_COUNT && DEFAULT_TANK == 1, "a menu item and a script line for every tank");
+
 IMPLEMENT_DYNAMIC(CMainFrame, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
@@ -10,6 +14,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_SETFOCUS()
     ON_COMMAND(ID_FILE_SAVE_PICTURE, OnFileSavePicture)
     ON_COMMAND(ID_FILE_RESET, OnFileReset)
+    ON_COMMAND(AfxTankCommand(1), OnViewTank<1>)
+    ON_COMMAND(AfxTankCommand(2), OnViewTank<2>)
+    ON_COMMAND(AfxTankCommand(3), OnViewTank<3>)
+    ON_COMMAND(AfxTankCommand(4), OnViewTank<4>)
+    ON_COMMAND(AfxTankCommand(5), OnViewTank<5>)
     ON_COMMAND(ID_VIEW_FULL_SCREEN, OnViewFullScreen)
     ON_COMMAND(ID_VIEW_LEAVE_FULL_SCREEN, OnViewLeaveFullScreen)
 END_MESSAGE_MAP()
@@ -63,6 +72,23 @@ void CMainFrame::OnFileSavePicture()
 void CMainFrame::OnFileReset()
 {
     m_wndView.Reset();
+}
+
+// A tank that cannot be made (its arrays cannot be had) ends the program as a failed GL
+// context does: what the session wrote so far is on disk already.
+void CMainFrame::ResetIntoTank(int tank)
+{
+    if (!m_wndView.ResetIntoTank(tank)) {
+        AfxMessageBox("ﾒﾓﾘが足りないため、このﾀﾝｸを作れません", MB_OK | MB_ICONEXCLAMATION);
+        std::exit(1);
+    }
+    ShowTank();
+}
+
+void CMainFrame::ShowTank()
+{
+    for (int k = 1; k <= MAX_TANK; ++k)
+        AfxCheckMenuItem(this, AfxTankCommand(k), k == m_wndView.Tank() ? TRUE : FALSE);
 }
 
 void CMainFrame::OnViewFullScreen()

@@ -13,6 +13,9 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+    // The tank menu's check mark on the view's tank.
+    void ShowTank();
+
     CFluidView m_wndView;
 
 protected:
@@ -20,6 +23,12 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnFileSavePicture();
     afx_msg void OnFileReset();
+    template <int K>
+    afx_msg void OnViewTank()
+    {
+        ResetIntoTank(K);
+    }
+    void ResetIntoTank(int tank);
     afx_msg void OnViewFullScreen();
     afx_msg void OnViewLeaveFullScreen();
     DECLARE_MESSAGE_MAP()

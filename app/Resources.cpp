@@ -13,16 +13,27 @@ const AfxMenuItem kFileItems[] = {
     {nullptr, 0},
     {"ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT},
 };
+// One item per tank, with its particle count, 400 k^3.
+const AfxMenuItem kTankItems[] = {
+    {"ﾀﾝｸ &1 (400 粒子)", AfxTankCommand(1), nullptr, true},
+    {"ﾀﾝｸ &2 (3,200 粒子)", AfxTankCommand(2), nullptr, true},
+    {"ﾀﾝｸ &3 (10,800 粒子)", AfxTankCommand(3), nullptr, true},
+    {"ﾀﾝｸ &4 (25,600 粒子)", AfxTankCommand(4), nullptr, true},
+    {"ﾀﾝｸ &5 (50,000 粒子)", AfxTankCommand(5), nullptr, true},
+};
+const AfxMenuPopup kTankPopup = {"ﾀﾝｸ(&T)", kTankItems, 5};
 const AfxMenuItem kViewItems[] = {
     {"一時停止(&P)", ID_VIEW_PAUSE},
     {"全画面表示(&U)", ID_VIEW_FULL_SCREEN},
+    {nullptr, 0},
+    {"ﾀﾝｸ(&T)", 0, &kTankPopup},
 };
 const AfxMenuItem kHelpItems[] = {
     {"Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
 };
 const AfxMenuPopup kMainMenuPopups[] = {
     {"ﾌｧｲﾙ(&F)", kFileItems, 4},
-    {"表示(&V)", kViewItems, 2},
+    {"表示(&V)", kViewItems, 4},
     {"ﾍﾙﾌﾟ(&H)", kHelpItems, 1},
 };
 const AfxMenuItem kSessionItems[] = {

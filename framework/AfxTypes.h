@@ -160,6 +160,16 @@ constexpr UINT AFX_IDS_APP_TITLE = 57344;
 constexpr UINT AFX_IDP_FAILED_TO_SAVE_PICTURE = 0xF130;
 // The scene from its start again: a command of the session recording, beside about and exit.
 constexpr UINT ID_FILE_RESET = 32771;
+// The scene from its start again in tank k (1 to AFX_TANK_COUNT): command ID_VIEW_TANK_1 + k - 1,
+// a command of the session recording too.
+constexpr int AFX_TANK_COUNT = 5;
+constexpr UINT ID_VIEW_TANK_1 = 32776;
+constexpr UINT AfxTankCommand(int tank) { return ID_VIEW_TANK_1 + static_cast<UINT>(tank - 1); }
+// The tank a command chooses, or 0 for another command.
+constexpr int AfxTankOfCommand(UINT id)
+{
+    return id >= ID_VIEW_TANK_1 && id < ID_VIEW_TANK_1 + AFX_TANK_COUNT ? static_cast<int>(id - ID_VIEW_TANK_1) + 1 : 0;
+}
 // The page's session: its menu (shown before the last popup of the frame's menu) and
 // commands, and the texts of a page whose program has ended or that gives a link.
 constexpr UINT AFX_IDR_SESSION = 0xF150;

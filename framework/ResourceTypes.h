@@ -7,10 +7,16 @@
 #include <cstddef>
 #include <cstdint>
 
-// A separator has no text and id 0.
+struct AfxMenuPopup;
+
+// A separator has no text and id 0. A submenu's item has id 0 and its popup; the popup's
+// own text is not shown. A radio item is one of a group of choices, of which the item
+// checked shows a dot rather than a check mark.
 struct AfxMenuItem {
     LPCTSTR text; // with & before the mnemonic
     UINT id;
+    const AfxMenuPopup* popup = nullptr;
+    bool radio = false;
 };
 
 struct AfxMenuPopup {

@@ -123,6 +123,15 @@ std::string ParseLine(const std::vector<std::string>& w, std::uint64_t lastFrame
         ev.a = ev.b = 0;
         return "";
     }
+    if (what == "tank") {
+        long long tank = 0;
+        if (w.size() != 3 || ReadDecimal(w[2], 1, AFX_TANK_COUNT, tank) != NumberReading::Ok)
+            return "expected: <frame> tank K, K a whole number from 1 to " + std::to_string(AFX_TANK_COUNT);
+        ev.action = ScriptAction::Tank;
+        ev.a = static_cast<int>(tank);
+        ev.b = 0;
+        return "";
+    }
     return "unknown event " + Quoted(what);
 }
 

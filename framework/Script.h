@@ -4,6 +4,7 @@
 //   <frame> lbuttondown|lbuttonup|mousemove X Y
 //   <frame> size CX CY
 //   <frame> command about|exit|reset
+//   <frame> tank K         (K from 1 to 5: the scene from its start in tank K, as a reset)
 // Words are separated by spaces or tabs; numbers are plain decimal. Blank lines and lines
 // starting with # are ignored; no other control byte may appear in a line. Frame numbers
 // start at 1 and never decrease; the events of frame F are delivered before frame F runs.
@@ -14,12 +15,12 @@
 #include <string>
 #include <vector>
 
-enum class ScriptAction { Key, LButtonDown, LButtonUp, MouseMove, Size, CommandAbout, CommandExit, CommandReset };
+enum class ScriptAction { Key, LButtonDown, LButtonUp, MouseMove, Size, CommandAbout, CommandExit, CommandReset, Tank };
 
 struct ScriptEvent {
     std::uint64_t frame;
     ScriptAction action;
-    int a; // virtual key, x or cx
+    int a; // virtual key, x, cx or the tank
     int b; // 1 for down / 0 for up, y or cy
 };
 

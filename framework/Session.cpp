@@ -51,6 +51,11 @@ bool g_redrawing = false;
 bool g_redrawPresented = false;
 // The frames presented before the text that plays now began.
 std::uint64_t g_playBase = 0;
+// The tank the scene was last reset into by a tank command, 0 while it is the default one;
+// the tank of --tank, 0 without it; and that tank while it waits for the first frame.
+int g_tank = 0;
+int g_sessionTank = 0;
+int g_startTank = 0;
 
 struct Playing {
     std::vector<ScriptEvent> events;
@@ -116,6 +121,8 @@ LRESULT Deliver(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam, bool pla
         return 0;
     if (g_recorder != nullptr)
         g_recorder->Command(command);
+    if (const int tank = AfxTankOfCommand(command))
+        g_tank = tank;
     if (command == ID_APP_EXIT) {
         g_ended = true;
         g_play.active = false;
@@ -174,6 +181,9 @@ void Play(const ScriptEvent& ev)
     case ScriptAction::CommandReset:
         PlayCommand(ID_FILE_RESET);
         break;
+    case ScriptAction::Tank:
+        PlayCommand(AfxTankCommand(ev.a));
+        break;
     }
 }
 
@@ -199,6 +209,11 @@ void GoLive()
 
 void PlayDue()
 {
+    // --tank without a file to play: the first frame's tank line, recorded as a played one.
+    if (g_startTank != 0 && AfxGetMainWnd() != nullptr && AfxGetView() != nullptr) {
+        PlayCommand(AfxTankCommand(g_startTank));
+        g_startTank = 0;
+    }
     if (!g_play.active || g_play.delivering || AfxGetView() == nullptr)
         return;
     g_play.delivering = true;
@@ -260,16 +275,21 @@ bool CloseRecording()
 }
 
 // The view as at the program's start, through the frame's reset command. played: the
-// reset is part of the session (a played text), and so reaches a recording.
+// reset is part of the session (a played text), and so reaches a recording; a played text
+// starts in the tank of --tank (the default one without it), as its replay with the same
+// --tank does, a tank command in place of the reset where the view is in another.
 void ResetScene(bool played)
 {
     CWnd* pMain = AfxGetMainWnd();
     if (pMain == nullptr)
         return;
-    if (played)
-        Deliver(pMain, WM_COMMAND, ID_FILE_RESET, 0, true);
-    else
+    if (!played) {
         pMain->SendMessage(WM_COMMAND, ID_FILE_RESET);
+        return;
+    }
+    const int start = g_sessionTank != 0 ? g_sessionTank : 1;
+    g_startTank = 0;
+    Deliver(pMain, WM_COMMAND, start != (g_tank != 0 ? g_tank : 1) ? AfxTankCommand(start) : ID_FILE_RESET, 0, true);
 }
 
 } // namespace
@@ -289,6 +309,12 @@ bool AfxStartSession(const AfxSessionOptions& options, std::FILE* err)
         }
         g_play.active = true;
     }
+    // A file to play starts with --tank's line; without one, the line is delivered alone.
+    std::vector<ScriptEvent> start;
+    AfxApplySharedOptions(options, g_play.active ? g_play.events : start);
+    g_sessionTank = options.tank;
+    if (!start.empty())
+        g_startTank = start.front().a;
     if (!options.dumpDir.empty() &&
         (!CheckFolder(options.dumpDir, "state", error) || !CreateFolders({options.dumpDir}, error))) {
         std::fprintf(err, "aquabox: %s\n", error.c_str());
@@ -342,6 +368,9 @@ bool AfxStartRecording(const std::string& path, std::string& error)
         pView->GetClientRect(&client);
         g_recorder->ViewMessage(WM_SIZE, AfxPackPair(client.right - client.left, client.bottom - client.top));
     }
+    // The reset kept the tank: the replay starts in it too.
+    if (g_tank != 0)
+        g_recorder->Command(AfxTankCommand(g_tank));
     return true;
 }
 

@@ -112,7 +112,7 @@ void SessionRecorder::ViewMessage(UINT message, LPARAM lParam)
 
 bool SessionRecorder::IsSessionCommand(UINT id)
 {
-    return id == ID_APP_ABOUT || id == ID_APP_EXIT || id == ID_FILE_RESET;
+    return id == ID_APP_ABOUT || id == ID_APP_EXIT || id == ID_FILE_RESET || AfxTankOfCommand(id) != 0;
 }
 
 void SessionRecorder::Command(UINT id)
@@ -124,6 +124,8 @@ void SessionRecorder::Command(UINT id)
         m_exited = true;
     } else if (id == ID_FILE_RESET) {
         Line("command reset\n");
+    } else if (const int tank = AfxTankOfCommand(id)) {
+        Line("tank %d\n", tank);
     } else {
         return;
     }

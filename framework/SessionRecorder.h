@@ -4,7 +4,7 @@
 // Frame F is the frame that runs after F - 1 frames have been presented. Each line names
 // the frame whose input it is: a key of the key table that the frame's key poll saw go
 // down or up, a size or left-button message delivered to the view before that frame, or
-// the about, exit and reset commands. The lines of a frame reach the file when it is presented.
+// the about, exit, reset and tank commands. The lines of a frame reach the file when it is presented.
 // Sizes that follow each other within a frame (a window manager's churn while the window is
 // mapped: 696 673, 0 0, 236 148) are written as the last of them, with the last size of
 // both sides before it where the last is a minimised view: the view keeps only the last
@@ -24,8 +24,8 @@ public:
     void KeyPolled(int vKey, bool down);
     // WM_SIZE, WM_LBUTTONDOWN, WM_LBUTTONUP or WM_MOUSEMOVE to the view, with its lParam.
     void ViewMessage(UINT message, LPARAM lParam);
-    // ID_APP_ABOUT, ID_APP_EXIT or ID_FILE_RESET; other commands (a pause, full screen,
-    // saving a picture) change nothing in the scene and are not part of a session.
+    // ID_APP_ABOUT, ID_APP_EXIT, ID_FILE_RESET or a tank's command; other commands (a pause,
+    // full screen, saving a picture) change nothing in the scene and are not part of a session.
     void Command(UINT id);
     // Whether the command is written (it changes what the session shows).
     static bool IsSessionCommand(UINT id);

@@ -49,6 +49,23 @@ void Forget()
     Translated().dialogs.clear();
 }
 
+// The popup's texts and its items', submenus included, each list a copy of its own.
+void TranslatePopup(AfxMenuPopup& popup)
+{
+    TranslatedResources& t = Translated();
+    std::vector<AfxMenuItem>& items = t.items.emplace_back(popup.items, popup.items + popup.count);
+    for (AfxMenuItem& item : items) {
+        item.text = AfxTranslate(item.text);
+        if (item.popup != nullptr) {
+            AfxMenuPopup& sub = t.popups.emplace_back(1, *item.popup).front();
+            TranslatePopup(sub);
+            item.popup = &sub;
+        }
+    }
+    popup.text = AfxTranslate(popup.text);
+    popup.items = items.data();
+}
+
 std::uint32_t Word(const unsigned char* p, bool swapped)
 {
     return swapped ? (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3]
@@ -180,13 +197,8 @@ const AfxMenuResource* AfxTranslatedMenu(const AfxMenuResource* menu)
     if (const auto it = t.menus.find(menu); it != t.menus.end())
         return &it->second;
     std::vector<AfxMenuPopup>& popups = t.popups.emplace_back(menu->popups, menu->popups + menu->count);
-    for (AfxMenuPopup& popup : popups) {
-        std::vector<AfxMenuItem>& items = t.items.emplace_back(popup.items, popup.items + popup.count);
-        for (AfxMenuItem& item : items)
-            item.text = AfxTranslate(item.text);
-        popup.text = AfxTranslate(popup.text);
-        popup.items = items.data();
-    }
+    for (AfxMenuPopup& popup : popups)
+        TranslatePopup(popup);
     AfxMenuResource copy = *menu;
     copy.popups = popups.data();
     return &t.menus.emplace(menu, copy).first->second;

@@ -298,5 +298,8 @@ void offscreen::Deliver(const ScriptEvent& ev)
     case ScriptAction::CommandReset:
         SendCommand(ID_FILE_RESET);
         break;
+    case ScriptAction::Tank:
+        SendCommand(AfxTankCommand(ev.a));
+        break;
     }
 }

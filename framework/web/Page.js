@@ -183,6 +183,10 @@ var Page = (function () {
     }
   }
 
+  function urlParameter(name) {
+    return new URLSearchParams(location.search).get(name);
+  }
+
   // What index.html was opened with: ?play=FILE or #s=DATA, read before the program starts.
   function openedWith() {
     const hash = location.hash;
@@ -229,8 +233,10 @@ var Page = (function () {
 
   const menus = [];   // {title, popup, mnemonic, items: [{element, id, mnemonic}]}
   const itemsById = new Map();
+  let group = null;   // the group of a submenu whose items are being added
 
   function addPopup(text) {
+    group = null;
     const bar = $('menubar');
     const menu = {items: []};
     menu.title = document.createElement('button');
@@ -264,13 +270,30 @@ var Page = (function () {
     menus.push(menu);
   }
 
+  // A submenu's items go into a group of the popup under its text, until an empty text.
+  function addGroup(text) {
+    group = null;
+    if (text === '') return;
+    const plain = text.replace(/&(.)/g, '$1');
+    group = document.createElement('div');
+    group.className = 'group';
+    group.setAttribute('role', 'group');
+    group.setAttribute('aria-label', plain);
+    const label = document.createElement('div');
+    label.className = 'group-label';
+    label.textContent = plain;
+    group.appendChild(label);
+    menus[menus.length - 1].popup.appendChild(group);
+  }
+
   function addItem(text, id, key) {
     const menu = menus[menus.length - 1];
+    const holder = group || menu.popup;
     if (id === 0) {
       const separator = document.createElement('div');
       separator.className = 'separator';
       separator.setAttribute('role', 'separator');
-      menu.popup.appendChild(separator);
+      holder.appendChild(separator);
       return;
     }
     const element = document.createElement('button');
@@ -290,7 +313,7 @@ var Page = (function () {
     const item = {element: element, id: id, mnemonic: mnemonic};
     menu.items.push(item);
     itemsById.set(id, item);
-    menu.popup.appendChild(element);
+    holder.appendChild(element);
     element.addEventListener('mouseenter', () => {
       if (!isDisabled(item)) element.focus();
     });
@@ -305,10 +328,15 @@ var Page = (function () {
     return item.element.getAttribute('aria-disabled') === 'true';
   }
 
+  function radioItem(id) {
+    const item = itemsById.get(id);
+    if (item) item.radio = true;
+  }
+
   function checkItem(id, checked) {
     const item = itemsById.get(id);
     if (!item) return;
-    item.element.setAttribute('role', 'menuitemcheckbox');
+    item.element.setAttribute('role', item.radio ? 'menuitemradio' : 'menuitemcheckbox');
     item.element.setAttribute('aria-checked', checked ? 'true' : 'false');
   }
 
@@ -1156,6 +1184,9 @@ var Page = (function () {
     },
     addPopup: addPopup,
     addItem: addItem,
+    urlParameter: urlParameter,
+    addGroup: addGroup,
+    radioItem: radioItem,
     checkItem: checkItem,
     enableItem: enableItem,
     clientArea: () => {

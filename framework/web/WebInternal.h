@@ -50,8 +50,15 @@ void aquabox_js_start();
 void aquabox_js_title(const char* text);
 void aquabox_js_icon(int width, int height, const std::uint8_t* rgba);
 // The frame's menu bar, built popup by popup; an item with id 0 is a separator.
+// The value of the page address's parameter name (?name=VALUE) into out as UTF-8, cut to
+// size bytes with its NUL; its length, or -1 when the address has no such parameter.
+int aquabox_js_url_parameter(const char* name, char* out, int size);
 void aquabox_js_menu_popup(const char* text);
 void aquabox_js_menu_item(const char* text, unsigned id, const char* key);
+// The items from here on are a submenu's, shown as a group under its text in the popup,
+// up to a call with an empty text; a radio item's check mark is a dot.
+void aquabox_js_menu_group(const char* text);
+void aquabox_js_menu_radio(unsigned id);
 void aquabox_js_menu_check(unsigned id, int checked);
 void aquabox_js_menu_enable(unsigned id, int enabled);
 // The scene's area below the menu bar in device pixels (width, then height): the page, or

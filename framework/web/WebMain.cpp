@@ -4,7 +4,8 @@
 // Provides: main, which chooses the language (Japanese where the browser's languages put
 // it before English, else the embedded English catalogue), starts the session with its
 // state dump in the page's memory file system, plays a text the page was opened with
-// (index.html?play=FILE or a link's #s=), and runs InitInstance; one idle call of the
+// (index.html?play=FILE or a link's #s=) in the tank and on the threads the address names
+// (?tank=K, ?threads=N, as --tank and --threads), and runs InitInstance; one idle call of the
 // application per animation frame while it asks for more (the view's own pacing makes
 // frames at least 31 ms apart, and Sleep returns at once), none while a dialog, a message
 // box or a menu is open or the tab is hidden, and no catching up afterwards; the input of
@@ -121,6 +122,22 @@ void CopyLink()
                          AfxLoadString(AFX_IDS_LINK_NOT_COPIED));
 }
 
+// The page address's ?tank=K and ?threads=N, read as --tank and --threads are; a wrong
+// one is left out and what is wrong returned, for a message box.
+std::string ReadAddressOptions(AfxSharedOptions& options)
+{
+    std::string problems;
+    for (const char* name : {"tank", "threads"}) {
+        char value[64];
+        if (aquabox_js_url_parameter(name, value, sizeof value) < 0)
+            continue;
+        std::string problem;
+        if (!AfxReadSharedOption(std::string("--") + name, value, options, problem))
+            problems += (problems.empty() ? "?" : "\n?") + problem.substr(2);
+    }
+    return problems;
+}
+
 } // namespace
 
 void AfxBackendPostQuit(int nExitCode)
@@ -160,6 +177,7 @@ int main()
     AfxMakeFolder(kSessionFolder, why);
     AfxSessionOptions session;
     session.dumpDir = kStateFolder;
+    const std::string wrongAddress = ReadAddressOptions(session);
     if (!AfxStartSession(session))
         return 1;
     // A text the page was opened with plays from the program's start.
@@ -168,6 +186,8 @@ int main()
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr || !pApp->InitInstance() || AfxGetMainWnd() == nullptr)
         return 1;
+    if (!wrongAddress.empty())
+        AfxMessageBox(wrongAddress.c_str(), MB_OK | MB_ICONEXCLAMATION);
     web::AfterEvent();
     return 0;
 }

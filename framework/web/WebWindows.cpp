@@ -88,15 +88,28 @@ std::string KeyOf(UINT command)
     return "";
 }
 
-void AddPopup(const AfxMenuPopup& popup)
+void AddItems(const AfxMenuPopup& popup)
 {
-    aquabox_js_menu_popup(popup.text);
     for (std::size_t i = 0; i < popup.count; ++i) {
         const AfxMenuItem& item = popup.items[i];
+        if (item.popup != nullptr) {
+            aquabox_js_menu_group(item.text);
+            AddItems(*item.popup);
+            aquabox_js_menu_group("");
+            continue;
+        }
         aquabox_js_menu_item(item.text != nullptr ? item.text : "", item.id, KeyOf(item.id).c_str());
+        if (item.radio)
+            aquabox_js_menu_radio(item.id);
         if (AfxHeldWhilePlaying(item.id))
             g_heldItems.push_back(item.id);
     }
+}
+
+void AddPopup(const AfxMenuPopup& popup)
+{
+    aquabox_js_menu_popup(popup.text);
+    AddItems(popup);
 }
 
 void SendMouse(HWND view, UINT message, WPARAM flags, int x, int y)

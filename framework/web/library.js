@@ -16,11 +16,22 @@ mergeInto(LibraryManager.library, {
   aquabox_js_icon: function (width, height, rgba) {
     Page.icon(width, height, new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)));
   },
+  aquabox_js_url_parameter: function (name, out, size) {
+    const value = Page.urlParameter(UTF8ToString(name));
+    if (value === null) return -1;
+    return stringToUTF8(value, out, size);
+  },
   aquabox_js_menu_popup: function (text) {
     Page.addPopup(UTF8ToString(text));
   },
   aquabox_js_menu_item: function (text, id, key) {
     Page.addItem(UTF8ToString(text), id >>> 0, UTF8ToString(key));
+  },
+  aquabox_js_menu_group: function (text) {
+    Page.addGroup(UTF8ToString(text));
+  },
+  aquabox_js_menu_radio: function (id) {
+    Page.radioItem(id >>> 0);
   },
   aquabox_js_menu_check: function (id, checked) {
     Page.checkItem(id >>> 0, checked !== 0);

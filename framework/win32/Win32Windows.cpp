@@ -441,6 +441,48 @@ std::wstring win32::CommandTitle()
     return std::wstring();
 }
 
+namespace {
+
+// The popup's items, submenus included. An item shows the first key of its command after a
+// tab, as the system's menus align them; a radio item's check mark is a dot.
+HMENU MakeMenu(const AfxMenuPopup& popup, const AfxAcceleratorResource* accelerators)
+{
+    const std::size_t keyCount = accelerators != nullptr ? accelerators->count : 0;
+    HMENU items = CreatePopupMenu();
+    for (std::size_t i = 0; i < popup.count; ++i) {
+        const AfxMenuItem& item = popup.items[i];
+        if (item.text == nullptr) {
+            AppendMenuW(items, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        std::wstring text = win32::Widen(item.text);
+        if (item.popup != nullptr) {
+            AppendMenuW(items, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(MakeMenu(*item.popup, accelerators)),
+                        text.c_str());
+            continue;
+        }
+        for (std::size_t k = 0; k < keyCount; ++k) {
+            const AfxAccelerator& key = accelerators->entries[k];
+            const std::wstring keyText = win32::KeyText(key.fVirt, key.key);
+            if (key.cmd == item.id && !keyText.empty()) {
+                text += L"\t" + keyText;
+                break;
+            }
+        }
+        AppendMenuW(items, MF_STRING, item.id, text.c_str());
+        if (item.radio) {
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_FTYPE;
+            info.fType = MFT_STRING | MFT_RADIOCHECK;
+            SetMenuItemInfoW(items, item.id, FALSE, &info);
+        }
+    }
+    return items;
+}
+
+} // namespace
+
 void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const AfxIconResource* icon,
                                  const AfxAcceleratorResource* accelerators)
 {
@@ -450,27 +492,8 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
         HMENU bar = CreateMenu();
         for (std::size_t p = 0; p < menu->count; ++p) {
             const AfxMenuPopup& popup = menu->popups[p];
-            HMENU items = CreatePopupMenu();
-            for (std::size_t i = 0; i < popup.count; ++i) {
-                const AfxMenuItem& item = popup.items[i];
-                if (item.text == nullptr) {
-                    AppendMenuW(items, MF_SEPARATOR, 0, nullptr);
-                    continue;
-                }
-                // An item shows the first key of its command after a tab, as the system's
-                // menus align them.
-                std::wstring text = win32::Widen(item.text);
-                for (std::size_t k = 0; k < keyCount; ++k) {
-                    const AfxAccelerator& key = accelerators->entries[k];
-                    const std::wstring keyText = win32::KeyText(key.fVirt, key.key);
-                    if (key.cmd == item.id && !keyText.empty()) {
-                        text += L"\t" + keyText;
-                        break;
-                    }
-                }
-                AppendMenuW(items, MF_STRING, item.id, text.c_str());
-            }
-            AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(items), win32::Widen(popup.text).c_str());
+            AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(MakeMenu(popup, accelerators)),
+                        win32::Widen(popup.text).c_str());
         }
         if (g_frameMenu != nullptr)
             DestroyMenu(g_frameMenu);

@@ -357,6 +357,35 @@ int CommandId(HWND hFrame, UINT command)
     return wxbackend::kFirstMenuId + static_cast<int>(hFrame->menuCommands.size() - 1);
 }
 
+// The popup's items, submenus included; an item shows the first key of its command.
+wxMenu* MakeMenu(HWND hFrame, const AfxMenuPopup& popup, const AfxAcceleratorResource* accelerators)
+{
+    const std::size_t keyCount = accelerators != nullptr ? accelerators->count : 0;
+    auto* items = new wxMenu;
+    for (std::size_t i = 0; i < popup.count; ++i) {
+        const AfxMenuItem& item = popup.items[i];
+        if (item.text == nullptr) {
+            items->AppendSeparator();
+            continue;
+        }
+        if (item.popup != nullptr) {
+            items->AppendSubMenu(MakeMenu(hFrame, *item.popup, accelerators), wxbackend::FromUtf8(item.text));
+            continue;
+        }
+        wxMenuItem* shown = items->Append(CommandId(hFrame, item.id), wxbackend::FromUtf8(item.text), wxString(),
+                                          item.radio ? wxITEM_RADIO : wxITEM_NORMAL);
+        for (std::size_t k = 0; k < keyCount; ++k) {
+            const AfxAccelerator& key = accelerators->entries[k];
+            if (key.cmd != item.id || KeyCode(key.key) == 0)
+                continue;
+            wxAcceleratorEntry entry(AcceleratorFlags(key.fVirt), KeyCode(key.key));
+            shown->SetAccel(&entry);
+            break;
+        }
+    }
+    return items;
+}
+
 } // namespace
 
 HWND AfxBackendCreateWindow(CWnd*, const CREATESTRUCT& cs, UINT)
@@ -463,27 +492,8 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
         // The resource texts mark mnemonics with &, as the toolkit does; an item shows the
         // first key of its command.
         auto* bar = new wxMenuBar;
-        for (std::size_t p = 0; p < menu->count; ++p) {
-            const AfxMenuPopup& popup = menu->popups[p];
-            auto* items = new wxMenu;
-            for (std::size_t i = 0; i < popup.count; ++i) {
-                const AfxMenuItem& item = popup.items[i];
-                if (item.text == nullptr) {
-                    items->AppendSeparator();
-                    continue;
-                }
-                wxMenuItem* shown = items->Append(CommandId(hFrame, item.id), wxbackend::FromUtf8(item.text));
-                for (std::size_t k = 0; k < keyCount; ++k) {
-                    const AfxAccelerator& key = accelerators->entries[k];
-                    if (key.cmd != item.id || KeyCode(key.key) == 0)
-                        continue;
-                    wxAcceleratorEntry entry(AcceleratorFlags(key.fVirt), KeyCode(key.key));
-                    shown->SetAccel(&entry);
-                    break;
-                }
-            }
-            bar->Append(items, wxbackend::FromUtf8(popup.text));
-        }
+        for (std::size_t p = 0; p < menu->count; ++p)
+            bar->Append(MakeMenu(hFrame, menu->popups[p], accelerators), wxbackend::FromUtf8(menu->popups[p].text));
         frame->SetMenuBar(bar);
         // Under a window manager the toolkit lays out a frame that is about to be shown at
         // its first allocation of 2 x 1 pixels, too narrow for a menu bar; the bar comes
@@ -508,7 +518,7 @@ void AfxBackendSetFrameResources(HWND hFrame, const AfxMenuResource* menu, const
 }
 
 // The toolkit fixes the kind of an item when it is made: an item is made a check item, in
-// its place, the first time its check mark is set or cleared.
+// its place, the first time its check mark is set or cleared. Radio items are made so.
 void AfxBackendCheckMenuItem(HWND hFrame, UINT nID, BOOL bChecked)
 {
     auto* frame = dynamic_cast<wxFrame*>(hFrame->window);
@@ -522,6 +532,12 @@ void AfxBackendCheckMenuItem(HWND hFrame, UINT nID, BOOL bChecked)
         wxMenuItem* item = bar->FindItem(wxbackend::kFirstMenuId + static_cast<int>(i), &menu);
         if (item == nullptr || menu == nullptr)
             continue;
+        // A radio item is checked alone: the toolkit clears the others of its group.
+        if (item->GetKind() == wxITEM_RADIO) {
+            if (bChecked != FALSE)
+                item->Check(true);
+            continue;
+        }
         if (!item->IsCheckable()) {
             const auto place = static_cast<std::size_t>(menu->GetMenuItems().IndexOf(item));
             auto* check = new wxMenuItem(menu, item->GetId(), item->GetItemLabel(), item->GetHelp(), wxITEM_CHECK);

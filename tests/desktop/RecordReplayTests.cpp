@@ -177,6 +177,43 @@ TEST_F(RecordReplay, PausesAndResetsReplayOffscreenToTheSameState)
     ExpectSameDumpOffscreen(r);
 }
 
+// A tank chosen from View > Tank is recorded as its line and replays so, keys held across
+// it seen again by the next poll. Where the build cannot make the tank, the program says so
+// in a message box and ends with status 1, the recording so far on disk with the line.
+TEST_F(RecordReplay, ATankChosenFromTheMenuReplaysOffscreenOrEndsWithOne)
+{
+    Process probe(AQUABOX_OFFSCREEN, {"--tank", "2", "--frames", "1"}, std::nullopt);
+    const std::optional<int> made = probe.WaitExit(60s);
+    ASSERT_TRUE(made == 0 || made == 1) << probe.Stderr();
+    Focus(d, frame);
+    KeyDown(d, XK_Left);
+    Pause(300ms);
+    OpenMenu(XK_v);
+    Pause(300ms);
+    Tap(d, XK_t);
+    Pause(300ms);
+    // The submenu has the keyboard on its first item, tank 1: Down goes on to tank 2.
+    Tap(d, XK_Down);
+    Pause(200ms);
+    Tap(d, XK_Return);
+    Pause(500ms);
+    KeyUp(d, XK_Left);
+    if (made == 1) {
+        ASSERT_TRUE(WaitFor([&] { return TopLevels(d, "Aquabox").size() == 2; })) << "no message box";
+        Tap(d, XK_Return);
+        EXPECT_EQ(app->WaitExit(), 1);
+        EXPECT_EQ(app->Stderr(), "aquabox: ﾒﾓﾘが足りないため、このﾀﾝｸを作れません\n");
+        const std::string text = ReadFile(recording);
+        EXPECT_EQ(text.substr(text.size() - 7), "tank 2\n") << text;
+        return;
+    }
+    Pause(300ms);
+    const Recording r = Close();
+    EXPECT_EQ(r.kinds.count("tank"), 1u) << ReadFile(recording);
+    EXPECT_GE(r.kinds.count("key Left down"), 1u);
+    ExpectSameDumpOffscreen(r);
+}
+
 // The lines of a script or recording without its comments.
 std::string EventLines(const std::string& text)
 {

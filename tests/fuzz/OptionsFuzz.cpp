@@ -3,6 +3,7 @@
 // short printable line.
 #include "FuzzChecks.h"
 
+#include "framework/AfxTypes.h"
 #include "tools/offscreen/Options.h"
 
 #include <cstdint>
@@ -43,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case OptionsOutcome::Run:
         if (opt.frames < 1 || opt.frames > 100000000 || opt.width < 1 || opt.width > 8192 || opt.height < 1 ||
-            opt.height > 8192 || (opt.pngEvery != 0) == opt.pngDir.empty())
+            opt.height > 8192 || (opt.pngEvery != 0) == opt.pngDir.empty() || opt.tank < 0 ||
+            opt.tank > AFX_TANK_COUNT || opt.threads < 0 || opt.threads > 1024)
             std::abort();
         break;
     }

@@ -2,6 +2,7 @@
 // runner can deliver as they are, or is refused with one short printable line.
 #include "FuzzChecks.h"
 
+#include "framework/AfxTypes.h"
 #include "framework/Script.h"
 
 #include <climits>
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ev.action == ScriptAction::Size && (ev.a < 0 || ev.a > 8192 || ev.b < 0 || ev.b > 8192))
             std::abort();
         if (ev.action == ScriptAction::Key && (ev.a < 0 || ev.a > 255 || (ev.b != 0 && ev.b != 1)))
+            std::abort();
+        if (ev.action == ScriptAction::Tank && (ev.a < 1 || ev.a > AFX_TANK_COUNT))
             std::abort();
     }
     return 0;

@@ -124,6 +124,8 @@ TEST_F(FrameCycleTest, StartUpCreatesFrameAndViewBeforeAnyTick)
         {"ﾌｧｲﾙ(&F)", "ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)", ID_APP_EXIT},
         {"表示(&V)", "一時停止(&P)", ID_VIEW_PAUSE},
         {"表示(&V)", "全画面表示(&U)", ID_VIEW_FULL_SCREEN},
+        {"表示(&V)", nullptr, 0},
+        {"表示(&V)", "ﾀﾝｸ(&T)", 0},
         {"ﾍﾙﾌﾟ(&H)", "Aquabox のﾊﾞｰｼﾞｮﾝ情報(&A)...", ID_APP_ABOUT},
     };
     std::size_t n = 0;
@@ -136,6 +138,19 @@ TEST_F(FrameCycleTest, StartUpCreatesFrameAndViewBeforeAnyTick)
         }
     }
     EXPECT_EQ(n, std::size(expected));
+    // The tank submenu: a radio item per tank with its particle count, the default checked.
+    const AfxMenuPopup* tanks = menu->popups[1].items[3].popup;
+    ASSERT_NE(tanks, nullptr);
+    const char* const tankTexts[] = {"ﾀﾝｸ &1 (400 粒子)", "ﾀﾝｸ &2 (3,200 粒子)", "ﾀﾝｸ &3 (10,800 粒子)",
+                                     "ﾀﾝｸ &4 (25,600 粒子)", "ﾀﾝｸ &5 (50,000 粒子)"};
+    ASSERT_EQ(tanks->count, std::size(tankTexts));
+    for (int k = 1; k <= MAX_TANK; ++k) {
+        const AfxMenuItem& item = tanks->items[k - 1];
+        EXPECT_STREQ(item.text, tankTexts[k - 1]);
+        EXPECT_EQ(item.id, AfxTankCommand(k));
+        EXPECT_TRUE(item.radio);
+        EXPECT_EQ(offscreen::MenuItemChecked(item.id), k == DEFAULT_TANK) << k;
+    }
     EXPECT_STREQ(theApp.m_pszRegistryKey, "Local AppWizard-Generated Applications");
     EXPECT_EQ(View().m_glInitPending, 1);
     EXPECT_EQ(View().m_hglrc, nullptr);

@@ -67,6 +67,9 @@ TEST_F(RunnerTest, BadInputIsOneLineAndStatusTwo)
         {{"--dump-state", ""}, "--dump-state needs a folder name"},
         {{"--png", ""}, "--png needs a file name"},
         {{"--png-every", "2", ""}, "--png-every needs a folder name"},
+        {{"--tank", "6"}, "--tank needs a whole number from 1 to 5, not '6'"},
+        {{"--tank", "x"}, "--tank: 'x' is not a number"},
+        {{"--threads", "0"}, "--threads needs a whole number from 1 to 1024, not '0'"},
         // A later check fails: the folders before it are not made.
         {{"--png-every", "1", Path("frames/deep"), "--dump-state", Path("plainfile") + "/state"}, "state folder"},
         {{"--dump-state", Path("frames/state"), "--png", Path("nofolder") + "/x.png"}, "x.png"},
@@ -287,6 +290,54 @@ TEST_F(RunnerTest, ARowOfSizesReplaysAsTheRecorderWritesIt)
         }
         EXPECT_EQ(members, 27);
         EXPECT_TRUE(ReadFile(Path("all.png")) == ReadFile(Path("written.png"))) << "the pictures differ";
+    }
+}
+
+// A tank line is a reset into that tank: the frames after it are those of a start in the
+// tank (--tank), dump and picture alike, on any number of threads.
+TEST_F(RunnerTest, ATankLineRunsOnAsAStartInThatTankWould)
+{
+    const std::string after = "2 key Right down\n4 key Right up\n5 lbuttondown 300 300\n6 mousemove 360 270\n"
+                              "8 lbuttonup 360 270\n9 key S down\n";
+    // The same lines from the frame of the tank line on.
+    auto shifted = [&](int from) {
+        std::istringstream lines(after);
+        std::string out;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t space = line.find(' ');
+            out += std::to_string(from - 1 + std::stoi(line.substr(0, space))) + line.substr(space) + "\n";
+        }
+        return out;
+    };
+    constexpr int kFrames = 12;
+    constexpr int kSwitch = 6;
+    const std::string fresh = WriteScript("fresh.txt", shifted(1));
+    const std::string before = "1 key Up down\n2 lbuttondown 10 10\n3 mousemove 90 40\n" + std::to_string(kSwitch) +
+                               " key Up up\n";
+    for (const int tank : {1, 2}) {
+        SCOPED_TRACE(tank);
+        const std::string k = std::to_string(tank);
+        const std::string switched = WriteScript("switch" + k + ".txt", before + std::to_string(kSwitch) + " tank " +
+                                                                            k + "\n" + shifted(kSwitch));
+        const RunResult a = Run({"--tank", k, "--frames", std::to_string(kFrames), "--input", fresh, "--dump-state",
+                                 Path("start" + k), "--png", Path("start" + k + ".png"), "--threads", "1"});
+        // Until the bigger tanks are built, only the default one can be made.
+        if (tank != 1 && a.status == 1 && a.err == "ﾒﾓﾘが足りないため、このﾀﾝｸを作れません\n")
+            continue;
+        ASSERT_EQ(a.status, 0) << a.err;
+        const RunResult b = Run({"--frames", std::to_string(kSwitch - 1 + kFrames), "--input", switched,
+                                 "--dump-state", Path("switch" + k), "--png", Path("switch" + k + ".png"),
+                                 "--threads", "3"});
+        ASSERT_EQ(b.status, 0) << b.err;
+        for (const char* member : {"m_glInitPending", "m_azimuth", "m_polar", "m_distance", "m_isoLevel", "m_density",
+                                   "m_crossX", "m_nodeNormal", "m_pos", "m_prevPos", "m_vel", "m_boxMax", "m_boxMin",
+                                   "m_dragging", "m_lastMouseX"}) {
+            const std::string file = std::string("/") + member + ".bin";
+            EXPECT_TRUE(ReadFile(Path("start" + k) + file) == ReadFile(Path("switch" + k) + file))
+                << member << " differs";
+        }
+        EXPECT_TRUE(ReadFile(Path("start" + k + ".png")) == ReadFile(Path("switch" + k + ".png")))
+            << "the pictures differ";
     }
 }
 

@@ -123,7 +123,8 @@ const Session kSessions[] = {
      },
      {{1, A::Size, 236, 148}, {2, A::Size, 310, 210}, {2, A::Size, 0, 210}, {2, A::MouseMove, 1, 2},
       {2, A::Size, 0, 0}, {3, A::Size, 640, 480}}},
-    {"resizes, a minimised view, the about box, a reset and the exit; other commands are not part of a session",
+    {"resizes, a minimised view, the about box, a reset, tanks and the exit; other commands are not part of a "
+     "session",
      [](SessionRecorder& r) {
          Frame(r);
          r.ViewMessage(WM_SIZE, AfxPackPair(480, 300));
@@ -133,10 +134,12 @@ const Session kSessions[] = {
          r.Command(ID_FILE_RESET);
          Frame(r);
          r.ViewMessage(WM_SIZE, AfxPackPair(8192, 1));
+         r.Command(AfxTankCommand(5));
+         r.Command(AfxTankCommand(1));
          r.Command(ID_APP_EXIT);
      },
      {{2, A::Size, 480, 300}, {2, A::CommandAbout, 0, 0}, {2, A::Size, 0, 0}, {2, A::CommandReset, 0, 0},
-      {3, A::Size, 8192, 1},
+      {3, A::Size, 8192, 1}, {3, A::Tank, 5, 0}, {3, A::Tank, 1, 0},
       {3, A::CommandExit, 0, 0}}},
 };
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes a random input script for aquabox-offscreen --input: keys held for long
-stretches, drags of every size and speed, size events (zero sides included), about boxes.
+stretches, drags of every size and speed, size events (zero sides included), about boxes,
+resets into tanks 1 to TANK (default 2).
 
-    chaos_input.py FRAMES SEED WIDTH HEIGHT
+    chaos_input.py FRAMES SEED WIDTH HEIGHT [TANK]
 
 The same arguments always give the same script. Sizes never exceed WIDTH x HEIGHT, and the
-largest comes at frame 20. Events stop at frame FRAMES; an exit command, alone, comes one
-frame later.
+largest comes at frame 20; the largest tank comes at frame 30. Events stop at frame FRAMES;
+an exit command, alone, comes one frame later.
 """
 import random
 import sys
@@ -33,7 +34,7 @@ def side(rng, extent):
     return rng.randint(2, extent)
 
 
-def generate(frames, seed, width, height):
+def generate(frames, seed, width, height, tank=2):
     rng = random.Random(seed)
     events = []  # (frame, order, text): order keeps the events of one frame as made
     order = 0
@@ -107,23 +108,38 @@ def generate(frames, seed, width, height):
         add(frame, "command about")
         frame += rng.randint(1, 3000)
 
+    # Tanks: the largest while memory is still warming up, then the default again, and
+    # now and then any of them, some twice in a frame. Drawn from a generator of their own,
+    # so that the other events do not depend on TANK.
+    tanks = random.Random(seed * 7919 + 1)
+    add(30, f"tank {tank}")
+    add(31 + tanks.randint(0, 20), "tank 1")
+    frame = tanks.randint(100, 3000)
+    while frame <= frames:
+        add(frame, f"tank {tanks.randint(1, tank)}")
+        if tanks.random() < 0.1:
+            add(frame, f"tank {tanks.randint(1, tank)}")
+        frame += tanks.randint(1, 5000)
+
     events.sort()
-    lines = [f"# chaos input: {frames} frames, seed {seed}, at most {width}x{height}"]
+    lines = [f"# chaos input: {frames} frames, seed {seed}, at most {width}x{height}, tanks 1 to {tank}"]
     lines += [f"{frame} {text}" for frame, _, text in events]
     lines.append(f"{frames + 1} command exit")
     return "\n".join(lines) + "\n"
 
 
 def main(argv):
-    if len(argv) != 5:
-        sys.exit("usage: chaos_input.py FRAMES SEED WIDTH HEIGHT")
+    if len(argv) not in (5, 6):
+        sys.exit("usage: chaos_input.py FRAMES SEED WIDTH HEIGHT [TANK]")
     try:
-        frames, seed, width, height = (int(a) for a in argv[1:])
+        frames, seed, width, height, tank = (int(a) for a in argv[1:] + ["2"] * (6 - len(argv)))
     except ValueError:
-        sys.exit("chaos_input.py: FRAMES, SEED, WIDTH and HEIGHT are whole numbers")
+        sys.exit("chaos_input.py: FRAMES, SEED, WIDTH, HEIGHT and TANK are whole numbers")
     if frames < 1 or width < 1 or height < 1:
         sys.exit("chaos_input.py: FRAMES, WIDTH and HEIGHT must be 1 or more")
-    sys.stdout.write(generate(frames, seed, width, height))
+    if not 1 <= tank <= 5:
+        sys.exit("chaos_input.py: TANK is a tank from 1 to 5")
+    sys.stdout.write(generate(frames, seed, width, height, tank))
 
 
 if __name__ == "__main__":

@@ -79,6 +79,8 @@ TEST_F(TranslationTest, EveryTextOfTheMenusDialogsAndStringsHasItsEnglish)
             for (std::size_t i = 0; i < popup.count; ++i) {
                 if (popup.items[i].text != nullptr) // a separator has none
                     own.emplace_back(popup.items[i].text);
+                for (std::size_t k = 0; popup.items[i].popup != nullptr && k < popup.items[i].popup->count; ++k)
+                    own.emplace_back(popup.items[i].popup->items[k].text);
             }
         }
     }
@@ -87,6 +89,7 @@ TEST_F(TranslationTest, EveryTextOfTheMenusDialogsAndStringsHasItsEnglish)
     for (std::size_t i = 0; i < table.stringCount; ++i)
         own.emplace_back(table.strings[i].text);
     own.emplace_back("OpenGLの初期化に失敗しました");
+    own.emplace_back("ﾒﾓﾘが足りないため、このﾀﾝｸを作れません");
 
     const std::vector<char> bytes = CatalogBytes();
     ASSERT_TRUE(AfxUseCatalog(bytes.data(), bytes.size()));
@@ -109,6 +112,12 @@ TEST_F(TranslationTest, LookUpsHandOutTheTranslatedResources)
     const AfxMenuPopup& file = menu->popups[0];
     EXPECT_STREQ(file.items[file.count - 1].text, "E&xit");
     EXPECT_EQ(file.items[file.count - 1].id, static_cast<UINT>(ID_APP_EXIT));
+    // A submenu is translated with its items.
+    const AfxMenuItem& tank = menu->popups[1].items[menu->popups[1].count - 1];
+    EXPECT_STREQ(tank.text, "&Tank");
+    ASSERT_NE(tank.popup, nullptr);
+    EXPECT_STREQ(tank.popup->items[3].text, "Tank &4 (25,600 particles)");
+    EXPECT_EQ(tank.popup->items[3].id, AfxTankCommand(4));
     EXPECT_EQ(AfxFindMenu(IDR_MAINFRAME), menu) << "one copy, kept";
     const AfxDialogResource* about = AfxFindDialog(IDD_ABOUTBOX);
     ASSERT_NE(about, nullptr);

@@ -200,8 +200,10 @@ TEST(FrameResourcesTest, ItemsShowTheirKeysAndCheckMarksSeparatorsStayAndTheKeys
                                  GetModuleHandleW(nullptr), nullptr);
     if (frame == nullptr)
         GTEST_SKIP() << "no windows here: Wine without a display";
-    const AfxMenuItem items[] = {{"&Save...", 10}, {nullptr, 0}, {"E&xit", 11}, {"&Help", 13}};
-    const AfxMenuPopup popups[] = {{"&File", items, 4}};
+    const AfxMenuItem choices[] = {{"&One", 20, nullptr, true}, {"&Two", 21, nullptr, true}};
+    const AfxMenuPopup sub = {"&Choice", choices, 2};
+    const AfxMenuItem items[] = {{"&Save...", 10}, {nullptr, 0}, {"E&xit", 11}, {"&Help", 13}, {"&Choice", 0, &sub}};
+    const AfxMenuPopup popups[] = {{"&File", items, 5}};
     const AfxMenuResource menu = {1, popups, 1};
     const AfxAccelerator keys[] = {
         {FVIRTKEY | FCONTROL, 'S', 10},
@@ -214,7 +216,7 @@ TEST(FrameResourcesTest, ItemsShowTheirKeysAndCheckMarksSeparatorsStayAndTheKeys
 
     HMENU file = GetSubMenu(GetMenu(frame), 0);
     ASSERT_NE(file, nullptr);
-    ASSERT_EQ(GetMenuItemCount(file), 4);
+    ASSERT_EQ(GetMenuItemCount(file), 5);
     const wchar_t* expected[] = {L"&Save...\tCtrl+S", nullptr, L"E&xit\tCtrl+Q", L"&Help"};
     for (int i = 0; i < 4; ++i) {
         if (expected[i] == nullptr) {
@@ -225,6 +227,16 @@ TEST(FrameResourcesTest, ItemsShowTheirKeysAndCheckMarksSeparatorsStayAndTheKeys
         GetMenuStringW(file, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
         EXPECT_STREQ(text, expected[i]);
     }
+    // A submenu in its place, of radio items.
+    HMENU choice = GetSubMenu(file, 4);
+    ASSERT_NE(choice, nullptr);
+    ASSERT_EQ(GetMenuItemCount(choice), 2);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_ID;
+    ASSERT_TRUE(GetMenuItemInfoW(choice, 1, TRUE, &info));
+    EXPECT_EQ(info.wID, 21u);
+    EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
 
     HACCEL accelerators = win32::FrameAccelerators();
     ASSERT_NE(accelerators, nullptr);
@@ -240,6 +252,8 @@ TEST(FrameResourcesTest, ItemsShowTheirKeysAndCheckMarksSeparatorsStayAndTheKeys
     AfxBackendCheckMenuItem(frame, 11, TRUE);
     EXPECT_NE(GetMenuState(file, 11, MF_BYCOMMAND) & MF_CHECKED, 0u);
     EXPECT_EQ(GetMenuState(file, 10, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    AfxBackendCheckMenuItem(frame, 21, TRUE);
+    EXPECT_NE(GetMenuState(choice, 21, MF_BYCOMMAND) & MF_CHECKED, 0u) << "found in the submenu";
     HMENU bar = GetMenu(frame);
     SetMenu(frame, nullptr);
     AfxBackendCheckMenuItem(frame, 11, FALSE);

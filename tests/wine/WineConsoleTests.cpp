@@ -143,6 +143,8 @@ TEST(WineConsole, TypedInCmdAquaboxPrintsBeforeThePromptAndLeavesItsStatus)
             {"echo %ERRORLEVEL%", {"2"}},
             {"aquabox --play C:\\windows", {"aquabox: the input script 'C:\\windows' is a folder"}},
             {"echo %ERRORLEVEL%", {"2"}},
+            {"aquabox --tank x", {"aquabox: --tank: 'x' is not a number (aquabox --help shows the usage)"}},
+            {"echo %ERRORLEVEL%", {"2"}},
         };
         // Each command typed once cmd waits for it, as a person does.
         std::vector<std::string> screen;

@@ -430,7 +430,8 @@ void PlaySomeInput(Display* d, Window frame, const Rect& v)
     Pause(300ms);
 }
 
-// Recorded into a folder with a Japanese name, which reaches the program as Unicode.
+// Recorded into a folder with a Japanese name, which reaches the program as Unicode, from
+// the tank of --tank, which the recording starts with.
 TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
 {
     const XServer server;
@@ -439,7 +440,8 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
     const std::string folder = tmp / "記録";
     ASSERT_EQ(Shell("mkdir " + Quote(folder)), 0);
     ASSERT_NO_FATAL_FAILURE(Launch(
-        server, {"--record", WindowsPath(folder + "/session.txt"), "--dump-state", WindowsPath(folder + "/状態")}));
+        server, {"--record", WindowsPath(folder + "/session.txt"), "--dump-state", WindowsPath(folder + "/状態"),
+                 "--tank", "1", "--threads", "3"}));
     PlaySomeInput(d, frame, ViewRect());
     WmClose(d, frame);
     ASSERT_EQ(app->WaitExit(30s), 0) << app->Stderr();
@@ -448,7 +450,8 @@ TEST_F(WineSession, ASessionRecordedOnWindowsReplaysOnLinuxToTheSameState)
     ASSERT_NE(recording.find(" command exit\n"), std::string::npos) << "recording:\n" << recording << app->Stderr();
     EXPECT_EQ(recording.rfind("# aquabox session: replay with aquabox --play <this file>\n1 ", 0), 0u)
         << "the command that replays it on Windows, and no tool Windows lacks:\n" << recording;
-    for (const char* kind : {" key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
+    for (const char* kind :
+         {"\n1 tank 1\n", " key Left down\n", " key S up\n", " lbuttondown ", " mousemove ", " lbuttonup "})
         EXPECT_NE(recording.find(kind), std::string::npos) << kind << " missing from\n" << recording;
     Process replay(AQUABOX_OFFSCREEN,
                    {"--input", folder + "/session.txt", "--frames", std::to_string(LastFrame(recording)),

@@ -2,6 +2,7 @@
 // rather than drawn, and the scene state written after the last frame.
 //
 //   aquabox-scene-replay --frames N --input FILE --dump-state DIR [--gl-digest FILE]
+//                        [--tank K] [--threads N]
 //
 // It runs the same application, view and stages as aquabox-offscreen, on the same virtual
 // clock and the same script of input, and writes the same dump; only the pixels are not
@@ -13,6 +14,7 @@
 // be written, 2 for bad input. AQUABOX_SIMD caps the instruction set of the fast stages, as
 // for aquabox-offscreen, to one of the levels this processor has (in WebAssembly: scalar
 // and simd128).
+#include "framework/CommandLine.h"
 #include "framework/OutputPaths.h"
 #include "framework/Script.h"
 #include "framework/UserText.h"
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +40,8 @@ namespace {
 
 constexpr const char* kProgram = "aquabox-scene-replay";
 constexpr const char* kUsage =
-    "usage: aquabox-scene-replay --frames N --input FILE --dump-state DIR [--gl-digest FILE]";
+    "usage: aquabox-scene-replay --frames N --input FILE --dump-state DIR [--gl-digest FILE] [--tank K] "
+    "[--threads N]";
 
 int Report(int status, const std::string& message)
 {
@@ -45,43 +49,46 @@ int Report(int status, const std::string& message)
     return status;
 }
 
-struct Options {
+// --dump-state, --tank and --threads are the shared options of every program.
+struct Options : AfxSharedOptions {
     std::uint64_t frames = 0;
     std::string input;
-    std::string dumpDir;
     std::string glDigest;
 };
 
-// Every option but --gl-digest is required; each is given once, with a value that is not
-// empty. The message names what is wrong.
+// --frames, --input and --dump-state are required; each option is given once, with a value
+// that is not empty. The message names what is wrong.
 bool ParseOptions(int argc, char** argv, Options& opt, std::string& message)
 {
     std::string frames;
+    std::set<std::string> given;
     for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
         std::string* value = nullptr;
-        if (std::strcmp(argv[i], "--frames") == 0)
+        if (name == "--frames")
             value = &frames;
-        else if (std::strcmp(argv[i], "--input") == 0)
+        else if (name == "--input")
             value = &opt.input;
-        else if (std::strcmp(argv[i], "--dump-state") == 0)
-            value = &opt.dumpDir;
-        else if (std::strcmp(argv[i], "--gl-digest") == 0)
+        else if (name == "--gl-digest")
             value = &opt.glDigest;
-        if (value == nullptr || i + 1 >= argc || !value->empty() || argv[i + 1][0] == '\0') {
+        const bool shared = AfxIsSharedOption(name);
+        if ((value == nullptr && !shared) || i + 1 >= argc || !given.insert(name).second || argv[i + 1][0] == '\0') {
             message = "unexpected argument " + Quoted(argv[i]) + "; " + kUsage;
             return false;
         }
-        *value = argv[i + 1];
+        if (value != nullptr)
+            *value = argv[i + 1];
+        else if (!AfxReadSharedOption(name, argv[i + 1], opt, message))
+            return false;
     }
     if (frames.empty() || opt.input.empty() || opt.dumpDir.empty()) {
         message = kUsage;
         return false;
     }
     long long count = 0;
-    if (ReadDecimal(frames, 1, 100000000, count) != NumberReading::Ok) {
-        message = "--frames needs a whole number from 1 to 100000000, not " + Quoted(frames);
+    message = AfxReadCount("--frames", frames, 100000000, count);
+    if (!message.empty())
         return false;
-    }
     opt.frames = static_cast<std::uint64_t>(count);
     return true;
 }
@@ -179,6 +186,7 @@ int main(int argc, char** argv)
         return Report(2, message);
     if (!ParseScript(text, events, message))
         return Report(2, PrintablePath(opt.input) + ":" + message);
+    AfxApplySharedOptions(opt, events);
     if (!opt.glDigest.empty() && !CheckWritableFile(opt.glDigest, "digest", message))
         return Report(2, message);
     if (!CheckFolder(opt.dumpDir, "state", message) || !CreateFolders({opt.dumpDir}, message))

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -11,21 +12,6 @@ namespace {
 constexpr long long kMaxCount = 100000000;
 constexpr long long kMaxSide = 8192;
 constexpr long long kMaxFps = 240;
-
-// A count from 1 to most: the message says what is wrong, or is empty.
-std::string ReadCount(const char* name, const std::string& text, long long most, long long& out)
-{
-    switch (ReadDecimal(text, 1, most, out)) {
-    case NumberReading::NotANumber:
-        return std::string(name) + ": " + Quoted(text) + " is not a number";
-    case NumberReading::OutOfRange:
-        return std::string(name) + " needs a whole number from 1 to " + std::to_string(most) + ", not " +
-               Quoted(text);
-    case NumberReading::Ok:
-        break;
-    }
-    return "";
-}
 
 bool ReadSize(const std::string& text, int& width, int& height)
 {
@@ -45,7 +31,7 @@ bool ReadSize(const std::string& text, int& width, int& height)
 const char kUsage[] =
     "Usage: aquabox-offscreen [--frames N] [--size WxH] [--input FILE]\n"
     "                         [--dump-state DIR] [--png FILE] [--png-every K DIR]\n"
-    "                         [--video FILE [--fps N]]\n"
+    "                         [--video FILE [--fps N]] [--tank K] [--threads N]\n"
     "       aquabox-offscreen --help | --version\n"
     "\n"
     "Aquabox without a display: pictures, films, state dumps and replays of input.\n"
@@ -62,6 +48,11 @@ const char kUsage[] =
     "                         DIR/frame_NNNNNN.png\n"
     "  --video FILE           film every frame: .mp4 (H.264), .webp or .gif\n"
     "  --fps N                frames a second of the film, 1 to 240 (default 32)\n"
+    "  --tank K               start in tank K, 1 to 5 (default 1): K times the box\n"
+    "                         on each axis, 400 x K^3 particles; as the input line\n"
+    "                         '1 tank K' in front of the input\n"
+    "  --threads N            share the scene's work among N threads (default:\n"
+    "                         every core); any number gives the same scene\n"
     "  -h, --help             show this help\n"
     "  -V, --version          show the version\n"
     "Missing folders are made with their parents. The run ends with one line on\n"
@@ -72,15 +63,17 @@ const char kUsage[] =
     "  FRAME lbuttondown|lbuttonup|mousemove X Y\n"
     "  FRAME size CX CY       (a side of 0 is a minimised window)\n"
     "  FRAME command about|exit|reset\n"
+    "  FRAME tank K           (the scene from its start in tank K, as a reset)\n"
     "Blank lines and lines starting with # are skipped. aquabox --record FILE writes\n"
     "a session played on the desktop in this form, to be replayed here.\n"
     "\n"
     "Environment: AQUABOX_SIMD=scalar|sse2|avx2 caps the instruction set of the fast\n"
     "stages (every level gives the same scene bit for bit).\n"
     "\n"
-    "Exit status: 0 after the run; 1 when the program fails or a result cannot be\n"
-    "written; 2 for bad input, before anything is made; 130 or 143 when SIGINT or\n"
-    "SIGTERM ends the run, which leaves no unfinished film.\n";
+    "Exit status: 0 after the run; 1 when the program fails (a tank that cannot be\n"
+    "made for want of memory too) or a result cannot be written; 2 for bad input,\n"
+    "before anything is made; 130 or 143 when SIGINT or SIGTERM ends the run, which\n"
+    "leaves no unfinished film.\n";
 
 } // namespace
 
@@ -90,6 +83,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     std::string size;
     std::vector<std::string> pngEvery;
     std::string fps;
+    std::string shared[std::size(AFX_SHARED_OPTIONS)];
     bool version = false;
 
     // The help text is our own; the parser only answers -h and --help with it.
@@ -100,7 +94,8 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     cli.add_option("--frames", frames);
     cli.add_option("--size", size);
     cli.add_option("--input", opt.input);
-    cli.add_option("--dump-state", opt.dumpDir);
+    for (std::size_t k = 0; k < std::size(shared); ++k)
+        cli.add_option(AFX_SHARED_OPTIONS[k], shared[k]);
     cli.add_option("--png", opt.png);
     cli.add_option("--png-every", pngEvery)->expected(2);
     cli.add_option("--video", opt.video);
@@ -124,9 +119,15 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     if (version)
         return OptionsOutcome::Version;
 
+    for (std::size_t k = 0; k < std::size(shared); ++k) {
+        std::string problem;
+        const char* name = AFX_SHARED_OPTIONS[k];
+        if (cli.count(name) != 0 && !AfxReadSharedOption(name, shared[k], opt, problem))
+            return bad(problem);
+    }
     long long count = 0;
     if (cli.count("--frames") != 0) {
-        const std::string problem = ReadCount("--frames", frames, kMaxCount, count);
+        const std::string problem = AfxReadCount("--frames", frames, kMaxCount, count);
         if (!problem.empty())
             return bad(problem);
         opt.frames = static_cast<std::uint64_t>(count);
@@ -134,7 +135,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     if (cli.count("--size") != 0 && !ReadSize(size, opt.width, opt.height))
         return bad("--size must be WxH with whole numbers from 1 to 8192, not " + Quoted(size));
     if (cli.count("--png-every") != 0) {
-        const std::string problem = ReadCount("--png-every", pngEvery[0], kMaxCount, count);
+        const std::string problem = AfxReadCount("--png-every", pngEvery[0], kMaxCount, count);
         if (!problem.empty())
             return bad(problem);
         opt.pngEvery = static_cast<std::uint64_t>(count);
@@ -143,7 +144,7 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     if (cli.count("--fps") != 0) {
         if (cli.count("--video") == 0)
             return bad("--fps needs --video");
-        const std::string problem = ReadCount("--fps", fps, kMaxFps, count);
+        const std::string problem = AfxReadCount("--fps", fps, kMaxFps, count);
         if (!problem.empty())
             return bad(problem);
         opt.fps = static_cast<int>(count);
@@ -156,7 +157,6 @@ OptionsOutcome ParseOptions(int argc, const char* const* argv, Options& opt, std
     };
     const Path paths[] = {
         {"--input", opt.input, "a file name"},
-        {"--dump-state", opt.dumpDir, "a folder name"},
         {"--png", opt.png, "a file name"},
         {"--png-every", opt.pngDir, "a folder name after K"},
         {"--video", opt.video, "a file name"},

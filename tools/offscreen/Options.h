@@ -1,17 +1,18 @@
 // The runner's command line, read without side effects: nothing is opened or created here.
 #pragma once
 
+#include "framework/CommandLine.h"
 #include "framework/Script.h"
 
 #include <cstdint>
 #include <string>
 
-struct Options {
+// --dump-state, --tank and --threads are the shared options of every program.
+struct Options : AfxSharedOptions {
     std::uint64_t frames = 1;
     int width = kScriptViewWidth;
     int height = kScriptViewHeight;
     std::string input;
-    std::string dumpDir;
     std::string png;
     std::uint64_t pngEvery = 0;
     std::string pngDir;

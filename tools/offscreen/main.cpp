@@ -2,15 +2,16 @@
 //
 //   aquabox-offscreen [--frames N] [--size WxH] [--input FILE] [--dump-state DIR]
 //                     [--png FILE] [--png-every K DIR] [--video FILE [--fps N]]
+//                     [--tank K] [--threads N]
 //   aquabox-offscreen --help | --version
 //
 // AQUABOX_SIMD=scalar|sse2|avx2 caps the instruction set of the fast stages, to compare
 // the levels: every level gives the same scene bit for bit.
 //
-// Exit status: 0 after the run; 1 when the program itself fails (no OpenGL context) or
-// what was asked for cannot be written (a picture when no frame ran); 2 for bad input,
-// reported before any frame runs and before anything is created or written; 130 and 143
-// when SIGINT or SIGTERM ends the run.
+// Exit status: 0 after the run; 1 when the program itself fails (no OpenGL context, a tank
+// that cannot be made) or what was asked for cannot be written (a picture when no frame
+// ran); 2 for bad input, reported before any frame runs and before anything is created or
+// written; 130 and 143 when SIGINT or SIGTERM ends the run.
 //
 // stdout holds the one closing line of a run (or the help, or the version): dialogs the
 // input opens are closed with OK and not reported.
@@ -181,6 +182,7 @@ int main(int argc, char** argv)
         if (!ParseScript(text, events, message))
             return Report(kRefused, PrintablePath(opt.input) + ":" + message);
     }
+    AfxApplySharedOptions(opt, events);
     if (!opt.png.empty() && !CheckWritableFile(opt.png, "picture", message))
         return Report(kRefused, message);
     std::vector<std::string> folders;

@@ -348,7 +348,9 @@ const MENUS = {
     titles: ['File', 'View', 'Session', 'Help'],
     items: {
       File: [['Save Picture...', 'Ctrl+S'], ['Reset', 'Ctrl+R'], ['-'], ['Exit', 'Ctrl+Q']],
-      View: [['Pause', 'Space'], ['Full Screen', 'F11']],
+      View: [['Pause', 'Space'], ['Full Screen', 'F11'], ['-'], ['Tank 1 (400 particles)', ''],
+        ['Tank 2 (3,200 particles)', ''], ['Tank 3 (10,800 particles)', ''], ['Tank 4 (25,600 particles)', ''],
+        ['Tank 5 (50,000 particles)', '']],
       Session: [['Record Session', ''], ['Play Session...', ''], ['Copy Link', ''], ['Stop Playing', 'F12']],
       Help: [['About Aquabox...', '']],
     },
@@ -361,7 +363,8 @@ const MENUS = {
     titles: ['ﾌｧｲﾙ(F)', '表示(V)', 'ｾｯｼｮﾝ(S)', 'ﾍﾙﾌﾟ(H)'],
     items: {
       'ﾌｧｲﾙ(F)': [['画像の保存(S)...', 'Ctrl+S'], ['ﾘｾｯﾄ(R)', 'Ctrl+R'], ['-'], ['ｱﾌﾟﾘｹｰｼｮﾝの終了(X)', 'Ctrl+Q']],
-      '表示(V)': [['一時停止(P)', 'Space'], ['全画面表示(U)', 'F11']],
+      '表示(V)': [['一時停止(P)', 'Space'], ['全画面表示(U)', 'F11'], ['-'], ['ﾀﾝｸ 1 (400 粒子)', ''],
+        ['ﾀﾝｸ 2 (3,200 粒子)', ''], ['ﾀﾝｸ 3 (10,800 粒子)', ''], ['ﾀﾝｸ 4 (25,600 粒子)', ''], ['ﾀﾝｸ 5 (50,000 粒子)', '']],
       'ｾｯｼｮﾝ(S)': [['ｾｯｼｮﾝの記録(R)', ''], ['ｾｯｼｮﾝの再生(P)...', ''], ['ﾘﾝｸのｺﾋﾟｰ(L)', ''], ['再生の停止(S)', 'F12']],
       'ﾍﾙﾌﾟ(H)': [['Aquabox のﾊﾞｰｼﾞｮﾝ情報(A)...', '']],
     },
@@ -927,6 +930,54 @@ async function copyLink(t) {
 
 // A file or link that cannot be read or parsed: the offscreen runner's line in a message
 // box, and nothing else changes.
+// View's tank items: one radio item per tank under the Tank group, the tank shown checked;
+// choosing one resets the scene into it, and a recording holds it. ?tank= and ?threads= are read as --tank and
+// --threads are, a wrong value shown in a message box, and the program goes on.
+async function tank(t) {
+  await t.start();
+  let page = await t.open('?tank=1&threads=2');
+  const titles = await page.$$('#menubar .title');
+  await titles[1].click();
+  check(await page.$eval('#menubar .popup:not([hidden]) .group', (g) => g.getAttribute('aria-label')) === 'Tank',
+    'no Tank group in View');
+  const tanks = (await t.openItems(page)).filter((item) => /^Tank /.test(item[0]));
+  check(JSON.stringify(tanks.map((item) => item[2])) === '[true,false,false,false,false]',
+    `the tank items' marks: ${JSON.stringify(tanks)}`);
+  const roles = await page.$$eval('#menubar .popup:not([hidden]) .group .item', (items) => items.map((i) => i.getAttribute('role')));
+  check(roles.every((r) => r === 'menuitemradio'), `the tank items are ${roles.join(', ')}`);
+  await t.shot(page, 'tank-menu');
+  await page.keyboard.press('Escape');
+  await page.keyboard.press('Escape');
+  await t.holdKey(page, 'ArrowLeft', 200);
+  check(floats((await t.dump(page))['m_azimuth.bin'])[0] !== DEFAULTS.azimuth, 'Left did not turn the camera');
+  await t.choose(page, 'View', 'Tank 1 (400 particles)');
+  await t.frames(page, 2);
+  check(floats((await t.dump(page))['m_azimuth.bin'])[0] === DEFAULTS.azimuth, 'choosing the tank did not reset the scene');
+  // A recording starts with the tank shown, and holds the tank chosen while it runs.
+  await t.choose(page, 'Session', 'Record Session');
+  await t.holdKey(page, 'ArrowUp', 150);
+  await t.choose(page, 'View', 'Tank 1 (400 particles)');
+  await t.holdKey(page, 'ArrowLeft', 150);
+  await page.keyboard.press(' ');
+  await t.choose(page, 'Session', 'Record Session');
+  const session = (await t.download('session.txt')).toString();
+  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  check(/^1 size \d+ \d+\n1 tank 1$/m.test(session) && /^([2-9]|\d\d+) tank 1$/m.test(session),
+    `the recording lacks its tanks:\n${session.slice(0, 400)}`);
+  sameDumps(await t.dump(page), await t.offscreenDump(session, frames));
+  await page.close();
+  for (const [query, expect] of [['?tank=6', "?tank needs a whole number from 1 to 5, not '6'"],
+    ['?threads=x', "?threads: 'x' is not a number"]]) {
+    page = await t.open(query, {waitFrames: 0});
+    const shown = await t.messageText(page);
+    check(shown === expect, `${query}: the page says ${shown}`);
+    await page.click('dialog.message[open] button.default');
+    await t.frames(page, 2);
+    check(!(await page.evaluate(() => window.aquabox.ended)), `${query}: the program did not go on`);
+    await page.close();
+  }
+}
+
 async function badFile(t) {
   await t.start();
   const bad = path.join(t.work, 'bad.txt');
@@ -1217,6 +1268,7 @@ const CASES = {
   'touch-keys': touchKeys,
   'touch-fit': touchFit,
   'bad-file': badFile,
+  'tank': tank,
   'no-webgl-en': (t) => noWebgl(t, 'en-US'),
   'no-webgl-ja': (t) => noWebgl(t, 'ja'),
   'exit-en': (t) => exitAgain(t, 'en-US'),
