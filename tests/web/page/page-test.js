@@ -961,7 +961,7 @@ async function tank(t) {
   await page.keyboard.press(' ');
   await t.choose(page, 'Session', 'Record Session');
   const session = (await t.download('session.txt')).toString();
-  const frames = Number(/^# (\d+) frames: aquabox-offscreen/m.exec(session)[1]);
+  const frames = lastFrame(session);
   check(/^1 size \d+ \d+\n1 tank 1$/m.test(session) && /^([2-9]|\d\d+) tank 1$/m.test(session),
     `the recording lacks its tanks:\n${session.slice(0, 400)}`);
   sameDumps(await t.dump(page), await t.offscreenDump(session, frames));
