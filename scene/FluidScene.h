@@ -80,8 +80,9 @@ public:
     int m_nodes;          // m_nx * m_ny * m_nz
     int m_stepY, m_stepZ; // index steps of a node along y and z (along x it is 1)
     int m_particleCount;
-    // The grid factors of the density field, each the float nearest to the value:
-    // node spacing 1/(m_nx - 1) and 1/(m_ny - 1), window scale 1/m_nx and 1/m_ny.
+    // The grid factors of the density field, each the double quotient rounded once to
+    // float: node spacing f(1.0 / (m_nx - 1)) and f(1.0 / (m_ny - 1)), window scale
+    // f(1.0 / m_nx) and f(1.0 / m_ny). Tank 1's are its named constants.
     float m_nodeSpacingXZ, m_nodeSpacingY;
     float m_windowScaleXZ, m_windowScaleY;
 

@@ -119,6 +119,54 @@ private:
 
 } // namespace
 
+// A reset into tank k makes its scene: k times the box, k^3 times the particles and nodes,
+// the camera k times as far, and the keys and the drag k times as strong. Reset keeps the
+// tank; a tank out of range is refused and changes nothing.
+TEST(TankTest, AResetIntoATankMakesItsSceneAndScalesTheInput)
+{
+    CFluidView view;
+    for (const int tank : {2, 3, 1}) {
+        SCOPED_TRACE(tank);
+        ASSERT_TRUE(view.ResetIntoTank(tank));
+        const float k = static_cast<float>(tank);
+        for (int pass = 0; pass < 2; ++pass) {
+            const FluidScene& s = view.m_scene;
+            EXPECT_EQ(view.Tank(), tank);
+            EXPECT_EQ(s.m_particleCount, PARTICLE_COUNT * tank * tank * tank);
+            EXPECT_EQ(s.m_pos.size(), s.m_particleCount);
+            EXPECT_EQ(s.m_nodes, GRID_NODES * tank * tank * tank);
+            EXPECT_EQ(s.m_density.size(), s.m_nodes);
+            EXPECT_EQ(s.m_distance, DEFAULT_DISTANCE * k);
+            EXPECT_EQ(view.m_distanceKeyStep, k * CAMERA_KEY_STEP);
+            EXPECT_EQ(view.m_dragScale, k * DRAG_SCALE);
+            EXPECT_EQ(view.m_glInitPending, 1);
+            view.Reset();
+        }
+    }
+    for (const int bad : {0, 6, -1}) {
+        EXPECT_FALSE(view.ResetIntoTank(bad));
+        EXPECT_EQ(view.Tank(), 1);
+    }
+}
+
+// Each coordinate of tank k's block is drawn as in tank 1 and multiplied by k.
+TEST(TankTest, SeedingScalesTankOnesBlock)
+{
+    FluidScene one(1);
+    FluidScene two(2);
+    crt::srand(1);
+    one.SeedParticles();
+    crt::srand(1);
+    two.SeedParticles();
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        const Float3 scaled = {one.m_pos[i].x * 2.0f, one.m_pos[i].y * 2.0f, one.m_pos[i].z * 2.0f};
+        ASSERT_EQ(std::memcmp(&scaled, &two.m_pos[i], sizeof scaled), 0) << i;
+    }
+    EXPECT_EQ(two.m_boxMin.x, -2.0f);
+    EXPECT_EQ(two.m_boxMin.y, -1.0f);
+    EXPECT_EQ(two.m_boxMax.z, 2.0f);
+}
+
 // Tank 1's liquid settles about one and a half layers deep, 1 % of the box's height on
 // average. At the same radius and gravity, tank k holds k times as many layers, which do not
 // rest as quietly: the liquid of tanks 2 and 3 stands at about 3.5 % of the height (tank 1's
