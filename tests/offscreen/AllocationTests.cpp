@@ -182,3 +182,19 @@ TEST_F(AllocationTest, SteadyFramesWithKeysAndDragsAllocateNothingOutsideTheDriv
     // The driver's own are seen and set aside, not missed.
     RecordProperty("driver_allocations", std::to_string(frames.driver));
 }
+
+// A bigger tank's arrays are had when it is made; its frames, the particle step by cells
+// included, allocate nothing either.
+TEST_F(AllocationTest, SteadyFramesOfABiggerTankAllocateNothingOutsideTheDriver)
+{
+    CFluidView& view = *static_cast<CFluidApp*>(AfxGetApp())->m_pView;
+    ASSERT_TRUE(view.ResetIntoTank(2));
+    for (int frame = 0; frame < 3; ++frame)
+        ASSERT_TRUE(offscreen::RunFrame());
+    const Counts frames = Count(true, [] {
+        for (int frame = 0; frame < 10; ++frame)
+            ASSERT_TRUE(offscreen::RunFrame());
+    });
+    EXPECT_EQ(frames.program, 0);
+    ASSERT_TRUE(view.ResetIntoTank(1));
+}
