@@ -7,7 +7,9 @@
 // Serves the files under the root (and under each mounted folder, by URL prefix) with
 // their content types; anything outside them, and anything that is not a regular file,
 // is 404. GET and HEAD only. options.port: the port (default 0, any free one);
-// options.cacheControl: the Cache-Control header (default no-store).
+// options.cacheControl: the Cache-Control header (default no-store); options.isolated: send
+// the headers that make the browser isolate the page (Cross-Origin-Opener-Policy and
+// -Embedder-Policy), which gives it shared memory and so the program's threads.
 'use strict';
 
 const fs = require('fs');
@@ -35,7 +37,9 @@ function resolveUnder(root, relative) {
   return file === base || file.startsWith(base + path.sep) ? file : null;
 }
 
-function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store'} = {}) {
+const ISOLATION = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
+
+function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store', isolated = false} = {}) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
   const server = http.createServer((req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -66,6 +70,7 @@ function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store'} = {}) {
         'Content-Type': TYPES[path.extname(file).toLowerCase()] || 'application/octet-stream',
         'Content-Length': st.size,
         'Cache-Control': cacheControl,
+        ...(isolated ? ISOLATION : {}),
       });
       if (req.method === 'HEAD') {
         res.end();
