@@ -1,5 +1,5 @@
 // Steady frames of the offscreen program allocate nothing outside the GL driver: every
-// malloc, calloc, realloc and aligned allocation of the test thread is counted, and one
+// malloc, calloc, realloc and aligned allocation of any thread is counted, and one
 // whose call stack passes through the driver (Mesa, its GL dispatch, LLVM, GLU) is the
 // driver's. Anything else, std::vector and the C library included, is the program's.
 #include "app/FluidApp.h"
@@ -11,7 +11,6 @@
 
 #include <dlfcn.h>
 #include <execinfo.h>
-#include <pthread.h>
 
 #include <atomic>
 #include <cerrno>
@@ -31,10 +30,11 @@ void __libc_free(void* p);
 namespace {
 
 std::atomic<bool> g_counting{false};
-pthread_t g_thread;
 thread_local bool t_inHook = false;
-long g_program = 0;
-long g_driver = 0;
+// Every thread counts: the test's and the workers the big tanks' stages share their parts
+// among.
+std::atomic<long> g_program{0};
+std::atomic<long> g_driver{0};
 bool g_report = false;
 
 bool InDriver(const char* file)
@@ -48,7 +48,7 @@ bool InDriver(const char* file)
 
 void Note()
 {
-    if (!g_counting.load(std::memory_order_relaxed) || t_inHook || !pthread_equal(pthread_self(), g_thread))
+    if (!g_counting.load(std::memory_order_relaxed) || t_inHook)
         return;
     t_inHook = true;
     void* frames[64];
@@ -80,7 +80,6 @@ Counts Count(bool report, Body body)
 {
     const long program = g_program, driver = g_driver;
     g_report = report;
-    g_thread = pthread_self();
     g_counting = true;
     body();
     g_counting = false;
