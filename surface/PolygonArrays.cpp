@@ -3,18 +3,14 @@
 #include "surface/PolygonArrays.h"
 
 #include "parallel/Workers.h"
+#include "surface/CellCounts.h"
 #include "surface/CellPolygon.h"
 
 #include <GL/gl.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace {
 
 constexpr int BAND_ROWS = 5;
-constexpr int MAX_CELL_POINTS = 12;
 constexpr int MAX_CAP_POINTS = 8;
 // The array holds the polygons of eight layers of cells, each cell a hexagon: a settled
 // surface with its caps and splashes fits in one draw, and a wilder one takes several.
@@ -24,6 +20,7 @@ constexpr int HEXAGON_VERTICES = 3 * (6 - 2);
 constexpr int AXIS_X = 0;
 constexpr int AXIS_Y = 1;
 constexpr int AXIS_Z = 2;
+constexpr int MAX_CELL_POINTS = CellEdgeSteps::COUNT;
 
 int FanVertices(int points)
 {
@@ -42,19 +39,6 @@ void WriteFan(const Float3* points, const Float3* normals, int count, Float3*& v
         *n++ = normals[k];
     }
 }
-
-// The twelve edges of a cell in their fixed order (as CELL_EDGES): the axis and the step
-// from the cell's lowest corner to the edge's lower node.
-struct CellEdgeOffsets {
-    int axis[MAX_CELL_POINTS];
-    int offset[MAX_CELL_POINTS];
-
-    CellEdgeOffsets(int sy, int sz)
-        : axis{AXIS_Z, AXIS_Z, AXIS_Z, AXIS_Z, AXIS_Y, AXIS_Y, AXIS_Y, AXIS_Y, AXIS_X, AXIS_X, AXIS_X, AXIS_X},
-          offset{0, 1, 1 + sy, sy, 0, 1, 1 + sz, sz, 0, sy, sy + sz, sz}
-    {
-    }
-};
 
 // The interior cells: part p is the cells of rows y = 5b .. 5b + 4 at z, p = z * bands + b.
 class InteriorParts {
@@ -105,53 +89,14 @@ private:
         const int y0 = (part % m_bands) * BAND_ROWS;
         const int y1 = y0 + BAND_ROWS < m_g.ny - 1 ? y0 + BAND_ROWS : m_g.ny - 1;
         for (int y = y0; y < y1; ++y)
-            ForEachCellOfRow(z * m_sz + y * m_sy, visit);
-    }
-
-    template <class Visit>
-    void ForEachCellOfRow(int row, Visit visit) const
-    {
-        const int cells = m_g.nx - 1;
-#if defined(__SSE2__)
-        // Sixteen cells at a time: the sum of their twelve edge flags, bytes of 0 or 1. The
-        // last run overlaps the one before rather than reading past the row.
-        constexpr int RUN = 16;
-        if (cells >= RUN) {
-            const __m128i two = _mm_set1_epi8(2);
-            for (int x0 = 0; x0 < cells; x0 += RUN) {
-                const int start = x0 + RUN <= cells ? x0 : cells - RUN;
-                __m128i sum = _mm_setzero_si128();
-                for (int e = 0; e < MAX_CELL_POINTS; ++e) {
-                    const std::uint8_t* f = m_g.flags[m_edges.axis[e]] + row + start + m_edges.offset[e];
-                    sum = _mm_add_epi8(sum, _mm_loadu_si128(reinterpret_cast<const __m128i*>(f)));
-                }
-                unsigned mask = unsigned(_mm_movemask_epi8(_mm_cmpgt_epi8(sum, two))) >> (x0 - start);
-                if (mask == 0)
-                    continue;
-                alignas(16) std::uint8_t points[RUN];
-                _mm_store_si128(reinterpret_cast<__m128i*>(points), sum);
-                for (; mask != 0; mask &= mask - 1) {
-                    const int i = __builtin_ctz(mask) + (x0 - start);
-                    visit(row + start + i, int(points[i]));
-                }
-            }
-            return;
-        }
-#endif
-        for (int x = 0; x < cells; ++x) {
-            int points = 0;
-            for (int e = 0; e < MAX_CELL_POINTS; ++e)
-                points += m_g.flags[m_edges.axis[e]][row + x + m_edges.offset[e]];
-            if (points >= 3)
-                visit(row + x, points);
-        }
+            ForEachCellOfRow(m_g.flags, m_edges, z * m_sz + y * m_sy, m_g.nx - 1, 3, visit);
     }
 
     const SurfaceGrid& m_g;
     int m_sy;
     int m_sz;
     int m_bands;
-    CellEdgeOffsets m_edges;
+    CellEdgeSteps m_edges;
 };
 
 // One wall of caps: its first cell, the two loops over its cells, the corners in their order

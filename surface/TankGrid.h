@@ -1,0 +1,34 @@
+// The node grid of a big tank as its surface stages see it, and the stages that run on it in
+// parts on every thread: the crossings and both normals, by the rules of the default tank
+// with the grid's own node counts (the smoothing leaves out the two outermost layers at every
+// wall, as there). A part is five rows of nodes along x at one z, or the cells of five rows;
+// each node is written by one part only, from what earlier stages wrote, so every thread
+// count gives the same bits as one thread.
+#pragma once
+
+#include "surface/PolygonArrays.h"
+#include "view/Scene.h"
+
+#include <cstdint>
+
+struct TankGrid {
+    int nx, ny, nz;
+    float iso;
+    float* density;
+    Float3* nodePos;
+    Float3* nodeNormal;
+    // Per edge, indexed by the edge's axis (x, y, z).
+    std::uint8_t* flags[3];
+    Float3* points[3];
+    Float3* normals[3];
+
+    SurfaceGrid Surface() const
+    {
+        return {nx, ny, nz, iso, density, nodePos, nodeNormal, {flags[0], flags[1], flags[2]},
+                {points[0], points[1], points[2]}, {normals[0], normals[1], normals[2]}};
+    }
+};
+
+void FindTankCrossings(const TankGrid& grid);
+void ComputeTankNodeNormals(const TankGrid& grid);
+void ComputeTankCrossingNormals(const TankGrid& grid);

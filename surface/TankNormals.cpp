@@ -1,0 +1,110 @@
+// The normals of a big tank's grid: the cells' normals, five rows of cells a part, then the
+// crossings', five rows of nodes a part (TankGrid.h).
+#include "surface/TankGrid.h"
+
+#include "parallel/Workers.h"
+#include "surface/CellCounts.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int BAND_ROWS = 5;
+
+float OneNaN(float v)
+{
+    return v == v ? v : std::numeric_limits<float>::quiet_NaN();
+}
+
+// The unit normal of the cell whose lowest corner is node n, as the default tank's.
+Float3 CellNormal(const float* density, int n, int sy, int sz)
+{
+    const double f000 = density[n];
+    const double f100 = density[n + 1];
+    const double f010 = density[n + sy];
+    const double f110 = density[n + sy + 1];
+    const double f001 = density[n + sz];
+    const double f101 = density[n + sz + 1];
+    const double f011 = density[n + sz + sy];
+    const double f111 = density[n + sz + sy + 1];
+    const Float3 g = {
+        static_cast<float>((((f000 - f100) + (f011 - f111)) + (f010 - f110)) + (f001 - f101)),
+        static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
+        static_cast<float>((((f000 - f001) + (f100 - f101)) + (f110 - f111)) + (f010 - f011)),
+    };
+    const double s = 1.0 / Length3(g);
+    return {OneNaN(static_cast<float>(double(g.x) * s)), OneNaN(static_cast<float>(double(g.y) * s)),
+            OneNaN(static_cast<float>(double(g.z) * s))};
+}
+
+Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float3& d)
+{
+    constexpr float QUARTER = 0.25f;
+    const float sx = ((a.x + b.x) + c.x) + d.x;
+    const float sy = ((a.y + b.y) + c.y) + d.y;
+    const float sz = ((a.z + b.z) + c.z) + d.z;
+    return {QUARTER * sx, QUARTER * sy, QUARTER * sz};
+}
+
+const std::uint8_t* const* Flags(const TankGrid& g)
+{
+    return g.flags;
+}
+
+} // namespace
+
+void ComputeTankNodeNormals(const TankGrid& g)
+{
+    const int sy = g.nx;
+    const int sz = g.nx * g.ny;
+    const int bands = (g.ny - 1 + BAND_ROWS - 1) / BAND_ROWS;
+    const CellEdgeSteps edges(sy, sz);
+    auto part = [&](int p) {
+        const int z = p / bands;
+        const int y0 = (p % bands) * BAND_ROWS;
+        const int y1 = y0 + BAND_ROWS < g.ny - 1 ? y0 + BAND_ROWS : g.ny - 1;
+        for (int y = y0; y < y1; ++y) {
+            const int row = z * sz + y * sy;
+            for (int x = 0; x < g.nx - 1; ++x)
+                g.nodeNormal[row + x] = Float3{0.0f, 0.0f, 0.0f};
+            ForEachCellOfRow(Flags(g), edges, row, g.nx - 1, 1,
+                             [&](int n, int) { g.nodeNormal[n] = CellNormal(g.density, n, sy, sz); });
+        }
+    };
+    workers::ForEachPart((g.nz - 1) * bands, part);
+}
+
+void ComputeTankCrossingNormals(const TankGrid& g)
+{
+    const int sy = g.nx;
+    const int sz = g.nx * g.ny;
+    const int bands = (g.ny + BAND_ROWS - 1) / BAND_ROWS;
+    const CellEdgeSteps edges(sy, sz);
+    const Float3* const normal = g.nodeNormal;
+    auto part = [&](int p) {
+        const int z = p / bands;
+        const int y0 = (p % bands) * BAND_ROWS;
+        const int y1 = y0 + BAND_ROWS < g.ny ? y0 + BAND_ROWS : g.ny;
+        for (int y = y0; y < y1; ++y) {
+            const int row = z * sz + y * sy;
+            // A node of a last layer takes the normal of the cell just below it.
+            const int cells = (z < g.nz - 1 ? z : g.nz - 2) * sz + (y < g.ny - 1 ? y : g.ny - 2) * sy;
+            for (int x = 0; x < g.nx; ++x) {
+                const Float3 copy = normal[cells + (x < g.nx - 1 ? x : g.nx - 2)];
+                g.normals[0][row + x] = copy;
+                g.normals[1][row + x] = copy;
+                g.normals[2][row + x] = copy;
+            }
+            // The two outermost layers at every wall keep the copy.
+            if (y < 2 || y > g.ny - 3 || z < 2 || z > g.nz - 3)
+                continue;
+            ForEachCellOfRow(Flags(g), edges, row + 2, g.nx - 4, 1, [&](int n, int) {
+                g.normals[0][n] = MeanOfFour(normal[n], normal[n - sy], normal[n - sy - sz], normal[n - sz]);
+                g.normals[1][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sz], normal[n - sz]);
+                g.normals[2][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sy], normal[n - sy]);
+            });
+        }
+    };
+    workers::ForEachPart(g.nz * bands, part);
+}
