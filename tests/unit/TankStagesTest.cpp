@@ -1,9 +1,13 @@
-// The big tanks' crossings and normals, in parts on any number of threads: on the default
-// tank's grid they give the default tank's stages' bits, every array and every thread count.
+// The big tanks' density field, crossings and normals, in parts on any number of threads: on
+// the default tank's grid they give the default tank's stages' bits, every array, every
+// thread count and every instruction-set level.
 #include "SceneFixture.h"
 
+#include "framework/System.h"
 #include "parallel/Workers.h"
+#include "surface/TankDensity.h"
 #include "surface/TankGrid.h"
+#include "view/SimdLevel.h"
 
 #include <cmath>
 
@@ -78,6 +82,46 @@ TEST_F(TankStagesTest, DefaultGridGivesTheDefaultStagesBitsOnEveryThreadCount)
         }
         EXPECT_TRUE(SameBytes(a.nodeNormal, v.m_nodeNormal)) << threads << " threads";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The default tank's constants, as the density field defines them.
+constexpr DensityConstants DEFAULT_CONSTANTS = {0.025641026f, 0.05263158f, 0.025641026f, 0.025f, 0.05f, 0.025f};
+
+TEST_F(TankStagesTest, DensityGivesTheDefaultFieldsBitsOnEveryThreadCountAndLevel)
+{
+    crt::srand(1);
+    view->StepParticles();
+    view->SeedParticles();
+    for (int f = 0; f < 120; ++f)
+        view->StepParticles();
+    // And the particles the windows must leave out or cut: at and past the walls, not finite.
+    view->m_pos[3] = {NaN, 0.0f, 0.0f};
+    view->m_pos[17] = {0.0f, INF, 0.0f};
+    view->m_pos[18] = {-1.0f, -0.5f, -1.0f};
+    view->m_pos[19] = {1.0f, 0.5f, 1.0f};
+    view->m_pos[20] = {1.15f, 0.0f, 0.3f};
+    view->m_pos[21] = {0.3f, -0.7f, 1.1f};
+    view->m_boxMin = {-1.01f, -0.49f, -0.98f};
+    view->m_boxMax = {0.99f, 0.52f, 1.03f};
+    TankDensity tank;
+    tank.Make(GRID_NX, GRID_NY, GRID_NZ, PARTICLE_COUNT);
+    for (const SimdLevel level : AvailableSimdLevels()) {
+        CapSimdLevel(level);
+        view->BuildDensityField();
+        for (const int threads : {1, 2, 3, 7}) {
+            workers::SetThreadCount(threads);
+            std::vector<float> density(GRID_NODES, -1.0f);
+            std::vector<Float3> nodePos(GRID_NODES);
+            tank.Build(DEFAULT_CONSTANTS, view->m_boxMin, view->m_boxMax, view->m_pos, density.data(), nodePos.data());
+            EXPECT_TRUE(SameBytes(density, view->m_density)) << SimdLevelName(level) << ", " << threads << " threads";
+            EXPECT_TRUE(SameBytes(nodePos, view->m_nodePos)) << SimdLevelName(level) << ", " << threads << " threads";
+        }
+    }
+    CapSimdLevel(SimdLevel::AVX2);
 }
 
 } // namespace
