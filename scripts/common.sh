@@ -134,9 +134,10 @@ AQUABOX_SANITIZE_CMAKE_ARGS=(
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 )
 
-# The ThreadSanitizer build of what runs on several threads: the thread pool's tests and the
-# scene's replay (build-sanitize/tsan/). aquabox_tsan_tests REPORT_DIR builds and runs them,
-# with the reports in REPORT_DIR; false when a test fails.
+# The ThreadSanitizer build of what runs on several threads (build-sanitize/tsan/): the
+# thread pool's tests and the unit tests of the stages that share their work among threads.
+# aquabox_tsan_tests REPORT_DIR builds and runs them, with the reports in REPORT_DIR; false
+# when a test fails.
 AQUABOX_TSAN_BUILD=$AQUABOX_SANITIZE_BUILD/tsan
 AQUABOX_TSAN_FLAGS="-fsanitize=thread -fno-omit-frame-pointer -g"
 AQUABOX_TSAN_CMAKE_ARGS=(
@@ -147,9 +148,12 @@ AQUABOX_TSAN_CMAKE_ARGS=(
 )
 aquabox_tsan_tests() {
   local reports=$1
-  aquabox_build "$AQUABOX_TSAN_BUILD" "${AQUABOX_TSAN_CMAKE_ARGS[@]}" -- aquabox-workers-tests || return 1
-  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/report" \
-    "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-workers-tests" --gtest_brief=1
+  local status=0 options="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/report"
+  aquabox_build "$AQUABOX_TSAN_BUILD" "${AQUABOX_TSAN_CMAKE_ARGS[@]}" -- aquabox-workers-tests aquabox-unit-tests || return 1
+  TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-workers-tests" --gtest_brief=1 || status=1
+  TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-unit-tests" --gtest_brief=1 \
+    --gtest_filter='PolygonArrays*:TankStages*' || status=1
+  return $status
 }
 
 # aquabox_sanitizer_env REPORT_DIR: runtime options for sanitized processes and all their
