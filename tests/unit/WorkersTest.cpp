@@ -88,7 +88,8 @@ TEST_F(WorkersTest, RepeatedCallsWithChangingThreadCounts)
 }
 
 // Two threads of the program's own sharing work at once: one gets the workers, the other
-// runs its parts itself.
+// runs its parts itself. (WebAssembly without threads cannot start the second.)
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
 TEST_F(WorkersTest, CallersOnTwoThreadsEachRunTheirOwnParts)
 {
     workers::SetThreadCount(6);
@@ -114,6 +115,7 @@ TEST_F(WorkersTest, CallersOnTwoThreadsEachRunTheirOwnParts)
     EXPECT_TRUE(a.EachOnce());
     EXPECT_TRUE(b.EachOnce());
 }
+#endif
 
 // What the parts write is seen by the caller when the call returns.
 TEST_F(WorkersTest, PartsResultsAreVisibleAfterTheCall)
