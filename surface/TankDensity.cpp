@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int LAYERS = 4;      // along z, a part's nodes
-constexpr int BAND_ROWS = 10;  // along y
+constexpr int BAND_ROWS = 5;   // along y
 constexpr int WINDOW_CHUNK = 1024; // particles whose windows one part finds
 constexpr double WINDOW_HALF = 4.0;
 constexpr int NODES = TankDensity::Window::NODES;

@@ -4,13 +4,16 @@
 
 #include "parallel/Workers.h"
 #include "surface/CellCounts.h"
+#include "surface/SameBytes.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr int BAND_ROWS = 5;
+constexpr Float3 ZERO_ROW[MAX_TANK * GRID_NX] = {};
 
 float OneNaN(float v)
 {
@@ -66,8 +69,10 @@ void ComputeTankNodeNormals(const TankGrid& g)
         const int y1 = y0 + BAND_ROWS < g.ny - 1 ? y0 + BAND_ROWS : g.ny - 1;
         for (int y = y0; y < y1; ++y) {
             const int row = z * sz + y * sy;
-            for (int x = 0; x < g.nx - 1; ++x)
-                g.nodeNormal[row + x] = Float3{0.0f, 0.0f, 0.0f};
+            // Most rows hold no surface and stay zero: written only where they change.
+            const std::size_t rowBytes = sizeof(Float3) * std::size_t(g.nx - 1);
+            if (!SameBytes(g.nodeNormal + row, ZERO_ROW, rowBytes))
+                std::memset(g.nodeNormal + row, 0, rowBytes);
             ForEachCellOfRow(Flags(g), edges, row, g.nx - 1, 1,
                              [&](int n, int) { g.nodeNormal[n] = CellNormal(g.density, n, sy, sz); });
         }
@@ -89,12 +94,15 @@ void ComputeTankCrossingNormals(const TankGrid& g)
         for (int y = y0; y < y1; ++y) {
             const int row = z * sz + y * sy;
             // A node of a last layer takes the normal of the cell just below it.
-            const int cells = (z < g.nz - 1 ? z : g.nz - 2) * sz + (y < g.ny - 1 ? y : g.ny - 2) * sy;
-            for (int x = 0; x < g.nx; ++x) {
-                const Float3 copy = normal[cells + (x < g.nx - 1 ? x : g.nx - 2)];
-                g.normals[0][row + x] = copy;
-                g.normals[1][row + x] = copy;
-                g.normals[2][row + x] = copy;
+            // The copies change with the cells' normals, mostly not at all: a row is written
+            // only where it differs.
+            const Float3* const cells = normal + (z < g.nz - 1 ? z : g.nz - 2) * sz + (y < g.ny - 1 ? y : g.ny - 2) * sy;
+            const std::size_t rowBytes = sizeof(Float3) * std::size_t(g.nx - 1);
+            for (Float3* out : {g.normals[0] + row, g.normals[1] + row, g.normals[2] + row}) {
+                if (!SameBytes(out, cells, rowBytes))
+                    std::memcpy(out, cells, rowBytes);
+                if (!SameBytes(out + g.nx - 1, cells + g.nx - 2, sizeof(Float3)))
+                    out[g.nx - 1] = cells[g.nx - 2];
             }
             // The two outermost layers at every wall keep the copy.
             if (y < 2 || y > g.ny - 3 || z < 2 || z > g.nz - 3)
