@@ -216,7 +216,7 @@ void TankDensity::Make(int nx, int ny, int nz, int particles)
     m_layers = (nz + LAYERS - 1) / LAYERS;
     m_axes.assign(std::size_t(nx + ny + nz), 0.0f);
     m_windows.assign(std::size_t(particles), Window{});
-    m_lists.assign(std::size_t(m_layers) * std::size_t(particles), 0);
+    m_lists.assign(std::size_t(m_layers) * std::size_t(particles), Listed{0, 0, 0});
     m_listCounts.assign(std::size_t(m_layers), 0);
 }
 
@@ -271,12 +271,12 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
     auto lists = [&](int g) {
         const int z0 = g * LAYERS;
         const int z1 = z0 + LAYERS;
-        int* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
+        Listed* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
         int count = 0;
         for (int i = 0; i < m_particles; ++i) {
             const Window& w = m_windows[i];
             if (!w.empty && w.z0 < z1 && w.z1 > z0)
-                list[count++] = i;
+                list[count++] = {i, short(w.y0), short(w.y1)};
         }
         m_listCounts[g] = count;
     };
@@ -300,13 +300,14 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
                     density[row + x] = 0.0f;
                 }
             }
-        const int* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
+        const Listed* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
         for (int k = 0; k < m_listCounts[g]; ++k) {
-            const Window& w = m_windows[list[k]];
+            if (list[k].y0 >= y1 || list[k].y1 <= slab.y0)
+                continue;
+            const Window& w = m_windows[list[k].particle];
             const Clip c = {w.y0 > slab.y0 ? w.y0 : slab.y0, w.y1 < y1 ? w.y1 : y1, w.z0 > slab.z0 ? w.z0 : slab.z0,
                             w.z1 < z1 ? w.z1 : z1};
-            if (c.y0 < c.y1)
-                add(density, stepY, stepZ, w, c);
+            add(density, stepY, stepZ, w, c);
         }
     };
     workers::ForEachPart(m_layers * bands, nodes);

@@ -47,6 +47,12 @@ private:
     int m_layers = 0; // groups of four layers
     std::vector<float> m_axes; // node coordinates: nx along x, then ny, then nz
     std::vector<Window> m_windows;
-    std::vector<int> m_lists;      // per group of layers, room for every particle
+    // A particle of a group of layers' list, with its window's rows, so that a part looks
+    // through the list without reading the windows of the particles it leaves out.
+    struct Listed {
+        int particle;
+        short y0, y1;
+    };
+    std::vector<Listed> m_lists;   // per group of layers, room for every particle
     std::vector<int> m_listCounts; // per group of layers
 };
