@@ -51,9 +51,9 @@ void CFluidView::SetupRenderState()
     glViewport(0, 0, m_cx, m_cy);
 
     // The camera circles the origin: polar angle from +z, azimuth from +x, z up.
-    const double d = m_distance;
-    const double theta = m_polar;
-    const double phi = m_azimuth;
+    const double d = m_scene.m_distance;
+    const double theta = m_scene.m_polar;
+    const double phi = m_scene.m_azimuth;
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt((d * crmath::Sin(theta)) * crmath::Cos(phi), (d * crmath::Sin(theta)) * crmath::Sin(phi), d * crmath::Cos(theta), 0.0,

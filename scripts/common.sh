@@ -152,7 +152,7 @@ aquabox_tsan_tests() {
   aquabox_build "$AQUABOX_TSAN_BUILD" "${AQUABOX_TSAN_CMAKE_ARGS[@]}" -- aquabox-workers-tests aquabox-unit-tests || return 1
   TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-workers-tests" --gtest_brief=1 || status=1
   TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-unit-tests" --gtest_brief=1 \
-    --gtest_filter='PolygonArrays*:TankStages*' || status=1
+    --gtest_filter='PolygonArrays*:TankStages*:TankThreads*' || status=1
   return $status
 }
 

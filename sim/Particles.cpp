@@ -1,6 +1,6 @@
 // Particle seeding and dynamics: motion by the last displacement, gravity, pairwise
 // repulsion and the box constraint. Velocities are displacements per step.
-#include "view/FluidView.h"
+#include "scene/FluidScene.h"
 
 #include "framework/System.h"
 #include "view/SimdLevel.h"
@@ -70,10 +70,10 @@ inline bool Push(float& ax, float& ay, float& az, float& bx, float& by, float& b
 }
 
 // One pair at a time, the float filter in front of the exact test.
-void RepelScalar(Float3* pos)
+void RepelScalar(Float3* pos, int count)
 {
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        for (int j = 0; j < PARTICLE_COUNT; ++j) {
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < count; ++j) {
             const float dx = pos[i].x - pos[j].x;
             const float dy = pos[i].y - pos[j].y;
             const float dz = pos[i].z - pos[j].z;
@@ -207,23 +207,26 @@ __attribute__((target("avx2"))) void RepelAvx2(Float3* pos)
 
 } // namespace
 
-void CFluidView::SeedParticles()
+// Tank k scales the box and the block by k: each coordinate is drawn as in tank 1 and
+// multiplied by k, one float multiplication (exact for tank 1).
+void FluidScene::SeedParticles()
 {
-    m_boxMax = DEFAULT_BOX_MAX;
-    m_boxMin = DEFAULT_BOX_MIN;
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        const float z = static_cast<float>(RandomFraction());
-        const float y = static_cast<float>(RandomFraction());
-        const float x = static_cast<float>(RandomFraction());
+    const float k = static_cast<float>(m_tank);
+    m_boxMax = {DEFAULT_BOX_MAX.x * k, DEFAULT_BOX_MAX.y * k, DEFAULT_BOX_MAX.z * k};
+    m_boxMin = {DEFAULT_BOX_MIN.x * k, DEFAULT_BOX_MIN.y * k, DEFAULT_BOX_MIN.z * k};
+    for (int i = 0; i < m_particleCount; ++i) {
+        const float z = static_cast<float>(RandomFraction()) * k;
+        const float y = static_cast<float>(RandomFraction()) * k;
+        const float x = static_cast<float>(RandomFraction()) * k;
         m_pos[i] = {x, y, z};
         m_vel[i] = {0.0f, 0.0f, 0.0f};
         m_prevPos[i] = m_pos[i];
     }
 }
 
-void CFluidView::StepParticles()
+void FluidScene::StepParticles()
 {
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+    for (int i = 0; i < m_particleCount; ++i) {
         Float3& p = m_pos[i];
         p.x = p.x + m_vel[i].x;
         p.y = p.y + m_vel[i].y;
@@ -231,7 +234,7 @@ void CFluidView::StepParticles()
         p.z = p.z - GRAVITY_PER_STEP;
     }
 
-    switch (ActiveSimdLevel()) {
+    switch (m_tank == DEFAULT_TANK ? ActiveSimdLevel() : SimdLevel::Scalar) {
 #ifdef AQUABOX_X86
     case SimdLevel::AVX2:
         RepelAvx2(m_pos);
@@ -243,7 +246,7 @@ void CFluidView::StepParticles()
         break;
 #endif
     default:
-        RepelScalar(m_pos);
+        RepelScalar(m_pos, m_particleCount);
         break;
     }
 
@@ -253,11 +256,11 @@ void CFluidView::StepParticles()
         ConstrainCoordinate(p.z, m_boxMin.z, m_boxMax.z);
     }
 
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+    for (int i = 0; i < m_particleCount; ++i) {
         m_vel[i].x = m_pos[i].x - m_prevPos[i].x;
         m_vel[i].y = m_pos[i].y - m_prevPos[i].y;
         m_vel[i].z = m_pos[i].z - m_prevPos[i].z;
     }
-    for (int i = 0; i < PARTICLE_COUNT; ++i)
+    for (int i = 0; i < m_particleCount; ++i)
         m_prevPos[i] = m_pos[i];
 }

@@ -1,7 +1,7 @@
 // The order of a cell's polygon: its points by angle around their centroid.
 #pragma once
 
-#include "view/Scene.h"
+#include "scene/Scene.h"
 
 // Orders up to 12 points by their angle around their centroid, in a frame built from the
 // first point and the reference direction, reordering the normals with them; false, with

@@ -1,6 +1,6 @@
 // The density field: the node grid laid over the box, and the particles' metaball terms
 // 1/d - 1 summed on the nodes of a 9-node window around each particle.
-#include "view/FluidView.h"
+#include "scene/FluidScene.h"
 
 #include "view/SimdLevel.h"
 
@@ -8,11 +8,6 @@
 
 namespace {
 
-// Node spacing factors (1/39 and 1/19) and window scale factors (1/40 and 1/20).
-constexpr float NODE_SPACING_XZ = 0.025641026f;
-constexpr float NODE_SPACING_Y = 0.05263158f;
-constexpr float WINDOW_SCALE_XZ = 0.025f;
-constexpr float WINDOW_SCALE_Y = 0.05f;
 constexpr int WINDOW_NODES = 9;
 constexpr double WINDOW_HALF = 4.0;
 
@@ -32,9 +27,9 @@ bool AxisWindow(double u, int limit, int& lo, int& hi)
 // Node coordinates along each axis: the coordinate of a node depends on its index on that
 // axis only.
 struct Axes {
-    float x[GRID_NX];
-    float y[GRID_NY];
-    float z[GRID_NZ];
+    float x[GRID_NX * MAX_TANK];
+    float y[GRID_NY * MAX_TANK];
+    float z[GRID_NZ * MAX_TANK];
 };
 
 // One particle's window and its squared distances along each axis to the window's nodes.
@@ -56,11 +51,12 @@ inline void AddTerm(float& density, double dx2, double dy2, double dz2)
 
 // A slice of a window is its rows at one z; slice points at its first node.
 struct ScalarSlice {
-    static void Add(float* slice, const Window& w, double dz2)
+    template <class Grid>
+    static void Add(float* slice, const Window& w, const Grid& g, double dz2)
     {
         for (int y = 0; y < w.y1 - w.y0; ++y)
             for (int x = 0; x < w.x1 - w.x0; ++x)
-                AddTerm(slice[y * NODE_STEP_Y + x], w.dx2[x], w.dy2[y], dz2);
+                AddTerm(slice[y * g.stepY + x], w.dx2[x], w.dy2[y], dz2);
     }
 };
 
@@ -94,11 +90,12 @@ inline __m128d Terms2(__m128d s, __m128d old)
 
 struct Sse2Kernel {
     static constexpr int LANES = 2;
-    static void AddRows(float* slice, const Window& w, int ny, int whole, double dz2)
+    template <class Grid>
+    static void AddRows(float* slice, const Window& w, const Grid& g, int ny, int whole, double dz2)
     {
         const __m128d vz = _mm_set1_pd(dz2);
         for (int y = 0; y < ny; ++y) {
-            float* row = slice + y * NODE_STEP_Y;
+            float* row = slice + y * g.stepY;
             const __m128d vy = _mm_set1_pd(w.dy2[y]);
             for (int x = 0; x < whole; x += 2) {
                 const __m128d s = _mm_add_pd(_mm_add_pd(_mm_loadu_pd(w.dx2 + x), vy), vz);
@@ -133,11 +130,13 @@ __attribute__((target("avx2"))) inline __m128 Terms4(__m256d s, __m128 oldFloats
 
 struct Avx2Kernel {
     static constexpr int LANES = 4;
-    __attribute__((target("avx2"))) static void AddRows(float* slice, const Window& w, int ny, int whole, double dz2)
+    template <class Grid>
+    __attribute__((target("avx2"))) static void AddRows(float* slice, const Window& w, const Grid& g, int ny,
+                                                        int whole, double dz2)
     {
         const __m256d vz = _mm256_set1_pd(dz2);
         for (int y = 0; y < ny; ++y) {
-            float* row = slice + y * NODE_STEP_Y;
+            float* row = slice + y * g.stepY;
             const __m256d vy = _mm256_set1_pd(w.dy2[y]);
             for (int x = 0; x < whole; x += 4) {
                 const __m256d s = _mm256_add_pd(_mm256_add_pd(_mm256_loadu_pd(w.dx2 + x), vy), vz);
@@ -159,12 +158,13 @@ struct Avx2Kernel {
 };
 #endif
 
-void WriteNodePositionsScalar(Float3* nodePos, const Axes& axes)
+template <class Grid>
+void WriteNodePositionsScalar(Float3* nodePos, const Axes& axes, const Grid& g)
 {
-    for (int z = 0; z < GRID_NZ; ++z) {
-        for (int y = 0; y < GRID_NY; ++y) {
-            Float3* row = nodePos + NodeIndex(0, y, z);
-            for (int x = 0; x < GRID_NX; ++x)
+    for (int z = 0; z < g.nz; ++z) {
+        for (int y = 0; y < g.ny; ++y) {
+            Float3* row = nodePos + g.Index(0, y, z);
+            for (int x = 0; x < g.nx; ++x)
                 row[x] = {axes.x[x], axes.y[y], axes.z[z]};
         }
     }
@@ -172,25 +172,28 @@ void WriteNodePositionsScalar(Float3* nodePos, const Axes& axes)
 
 #if defined(__SSE2__)
 // A row of nodes is its x coordinates, the same in every row, merged with its y and z,
-// which repeat every three vectors: one OR and one store per four floats.
-constexpr int ROW_VECTORS = GRID_NX * 3 / 4;
+// which repeat every three vectors: one OR and one store per four floats. Every tank's rows
+// are whole runs of four nodes.
+constexpr int MAX_ROW_VECTORS = GRID_NX * MAX_TANK * 3 / 4;
 static_assert(GRID_NX % 4 == 0, "rows of whole vectors");
 
-void WriteNodePositionsSse2(Float3* nodePos, const Axes& axes)
+template <class Grid>
+void WriteNodePositionsSse2(Float3* nodePos, const Axes& axes, const Grid& g)
 {
-    alignas(16) float xs[GRID_NX * 3] = {};
-    for (int x = 0; x < GRID_NX; ++x)
+    const int rowVectors = g.nx * 3 / 4;
+    alignas(16) float xs[GRID_NX * MAX_TANK * 3] = {};
+    for (int x = 0; x < g.nx; ++x)
         xs[3 * x] = axes.x[x];
-    __m128 xv[ROW_VECTORS];
-    for (int k = 0; k < ROW_VECTORS; ++k)
+    __m128 xv[MAX_ROW_VECTORS];
+    for (int k = 0; k < rowVectors; ++k)
         xv[k] = _mm_load_ps(xs + 4 * k);
-    for (int z = 0; z < GRID_NZ; ++z) {
-        for (int y = 0; y < GRID_NY; ++y) {
+    for (int z = 0; z < g.nz; ++z) {
+        for (int y = 0; y < g.ny; ++y) {
             const float a = axes.y[y];
             const float b = axes.z[z];
             const __m128 yz[3] = {_mm_setr_ps(0.0f, a, b, 0.0f), _mm_setr_ps(a, b, 0.0f, a), _mm_setr_ps(b, 0.0f, a, b)};
-            float* row = &nodePos[NodeIndex(0, y, z)].x;
-            for (int k = 0; k < ROW_VECTORS; k += 3) {
+            float* row = &nodePos[g.Index(0, y, z)].x;
+            for (int k = 0; k < rowVectors; k += 3) {
                 _mm_storeu_ps(row + 4 * k, _mm_or_ps(xv[k], yz[0]));
                 _mm_storeu_ps(row + 4 * k + 4, _mm_or_ps(xv[k + 1], yz[1]));
                 _mm_storeu_ps(row + 4 * k + 8, _mm_or_ps(xv[k + 2], yz[2]));
@@ -208,11 +211,12 @@ struct WindowScale {
 
 // The particle's window and its squared distances along each axis; false when it adds
 // nothing.
-inline bool FindWindow(const Float3& p, const Axes& axes, const WindowScale& ws, Window& w)
+template <class Grid>
+inline bool FindWindow(const Float3& p, const Axes& axes, const WindowScale& ws, const Grid& g, Window& w)
 {
-    if (!AxisWindow((double(p.x) - double(ws.origin.x)) * double(ws.sx) - WINDOW_HALF, GRID_NX, w.x0, w.x1) ||
-        !AxisWindow((double(p.y) - double(ws.origin.y)) * double(ws.sy) - WINDOW_HALF, GRID_NY, w.y0, w.y1) ||
-        !AxisWindow((double(p.z) - double(ws.origin.z)) * double(ws.sz) - WINDOW_HALF, GRID_NZ, w.z0, w.z1))
+    if (!AxisWindow((double(p.x) - double(ws.origin.x)) * double(ws.sx) - WINDOW_HALF, g.nx, w.x0, w.x1) ||
+        !AxisWindow((double(p.y) - double(ws.origin.y)) * double(ws.sy) - WINDOW_HALF, g.ny, w.y0, w.y1) ||
+        !AxisWindow((double(p.z) - double(ws.origin.z)) * double(ws.sz) - WINDOW_HALF, g.nz, w.z0, w.z1))
         return false;
     for (int x = w.x0; x < w.x1; ++x) {
         const double dx = double(axes.x[x]) - double(p.x);
@@ -230,49 +234,51 @@ inline bool FindWindow(const Float3& p, const Axes& axes, const WindowScale& ws,
 }
 
 // Particles in index order; for each, its window slice by slice.
-template <class Slice>
-inline __attribute__((always_inline)) void AddParticles(float* density, const Float3* pos, const Axes& axes,
-                                                        const WindowScale& ws)
+template <class Slice, class Grid>
+inline __attribute__((always_inline)) void AddParticles(float* density, const Float3* pos, int count,
+                                                        const Axes& axes, const WindowScale& ws, const Grid& g)
 {
     Window w;
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        if (!FindWindow(pos[i], axes, ws, w))
+    for (int i = 0; i < count; ++i) {
+        if (!FindWindow(pos[i], axes, ws, g, w))
             continue;
         for (int z = w.z0; z < w.z1; ++z)
-            Slice::Add(density + NodeIndex(w.x0, w.y0, z), w, w.dz2[z - w.z0]);
+            Slice::Add(density + g.Index(w.x0, w.y0, z), w, g, w.dz2[z - w.z0]);
     }
 }
 
-void AddParticlesScalar(float* density, const Float3* pos, const Axes& axes, const WindowScale& ws)
+template <class Grid>
+void AddParticlesScalar(float* density, const Float3* pos, int count, const Axes& axes, const WindowScale& ws,
+                        const Grid& g)
 {
-    AddParticles<ScalarSlice>(density, pos, axes, ws);
+    AddParticles<ScalarSlice>(density, pos, count, axes, ws, g);
 }
 
 #if defined(__SSE2__)
 // As above, the rows of a window in whole vectors slice by slice, then its leftovers.
-template <class Kernel>
-inline __attribute__((always_inline)) void AddParticlesPacked(float* density, const Float3* pos, const Axes& axes,
-                                                              const WindowScale& ws)
+template <class Kernel, class Grid>
+inline __attribute__((always_inline)) void AddParticlesPacked(float* density, const Float3* pos, int count,
+                                                              const Axes& axes, const WindowScale& ws, const Grid& g)
 {
     static_assert((Kernel::LANES - 1) * WINDOW_NODES * WINDOW_NODES + Kernel::LANES - 1 <= MAX_LEFTOVERS,
                   "room for every leftover and the padding");
     Window w;
     Leftovers l;
     float pad;
-    for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        if (!FindWindow(pos[i], axes, ws, w))
+    for (int i = 0; i < count; ++i) {
+        if (!FindWindow(pos[i], axes, ws, g, w))
             continue;
         const int nx = w.x1 - w.x0;
         const int ny = w.y1 - w.y0;
         const int whole = nx - nx % Kernel::LANES;
         l.count = 0;
         for (int z = w.z0; z < w.z1; ++z) {
-            float* slice = density + NodeIndex(w.x0, w.y0, z);
+            float* slice = density + g.Index(w.x0, w.y0, z);
             const double dz2 = w.dz2[z - w.z0];
-            Kernel::AddRows(slice, w, ny, whole, dz2);
+            Kernel::AddRows(slice, w, g, ny, whole, dz2);
             for (int x = whole; x < nx; ++x) {
                 for (int y = 0; y < ny; ++y) {
-                    l.node[l.count] = slice + y * NODE_STEP_Y + x;
+                    l.node[l.count] = slice + y * g.stepY + x;
                     l.dxy[l.count] = w.dx2[x] + w.dy2[y];
                     l.dz2[l.count] = dz2;
                     ++l.count;
@@ -289,63 +295,74 @@ inline __attribute__((always_inline)) void AddParticlesPacked(float* density, co
     }
 }
 
-void AddParticlesSse2(float* density, const Float3* pos, const Axes& axes, const WindowScale& ws)
+template <class Grid>
+void AddParticlesSse2(float* density, const Float3* pos, int count, const Axes& axes, const WindowScale& ws,
+                      const Grid& g)
 {
-    AddParticlesPacked<Sse2Kernel>(density, pos, axes, ws);
+    AddParticlesPacked<Sse2Kernel>(density, pos, count, axes, ws, g);
 }
 #endif
 
 #ifdef AQUABOX_X86
-__attribute__((target("avx2"))) void AddParticlesAvx2(float* density, const Float3* pos, const Axes& axes,
-                                                      const WindowScale& ws)
+template <class Grid>
+__attribute__((target("avx2"))) void AddParticlesAvx2(float* density, const Float3* pos, int count,
+                                                      const Axes& axes, const WindowScale& ws, const Grid& g)
 {
-    AddParticlesPacked<Avx2Kernel>(density, pos, axes, ws);
+    AddParticlesPacked<Avx2Kernel>(density, pos, count, axes, ws, g);
 }
 #endif
 
 } // namespace
 
-void CFluidView::BuildDensityField()
+void FluidScene::BuildDensityField()
 {
-    const float rx = m_boxMax.x - m_boxMin.x;
-    const float ry = m_boxMax.y - m_boxMin.y;
-    const float rz = m_boxMax.z - m_boxMin.z;
-
-    Axes axes;
-    for (int x = 0; x < GRID_NX; ++x)
-        axes.x[x] = static_cast<float>((double(x) * double(rx)) * double(NODE_SPACING_XZ) + double(m_boxMin.x));
-    for (int y = 0; y < GRID_NY; ++y)
-        axes.y[y] = static_cast<float>((double(y) * double(ry)) * double(NODE_SPACING_Y) + double(m_boxMin.y));
-    for (int z = 0; z < GRID_NZ; ++z)
-        axes.z[z] = static_cast<float>((double(z) * double(rz)) * double(NODE_SPACING_XZ) + double(m_boxMin.z));
-
-    const SimdLevel level = ActiveSimdLevel();
-#if defined(__SSE2__)
-    if (level != SimdLevel::Scalar)
-        WriteNodePositionsSse2(m_nodePos, axes);
-    else
-#endif
-        WriteNodePositionsScalar(m_nodePos, axes);
-    for (float& d : m_density)
-        d = 0.0f;
-
-    const WindowScale ws = {m_boxMin, static_cast<float>(1.0 / (double(rx) * double(WINDOW_SCALE_XZ))),
-                            static_cast<float>(1.0 / (double(ry) * double(WINDOW_SCALE_Y))),
-                            static_cast<float>(1.0 / (double(rz) * double(WINDOW_SCALE_XZ)))};
-
-    switch (level) {
-#ifdef AQUABOX_X86
-    case SimdLevel::AVX2:
-        AddParticlesAvx2(m_density, m_pos, axes, ws);
-        break;
-#endif
-#if defined(__SSE2__)
-    case SimdLevel::SSE2:
-        AddParticlesSse2(m_density, m_pos, axes, ws);
-        break;
-#endif
-    default:
-        AddParticlesScalar(m_density, m_pos, axes, ws);
-        break;
+    if (SharesWork()) {
+        const DensityConstants k = {m_nodeSpacingXZ, m_nodeSpacingY, m_nodeSpacingXZ,
+                                    m_windowScaleXZ, m_windowScaleY, m_windowScaleXZ};
+        m_tankDensity.Build(k, m_boxMin, m_boxMax, m_pos, m_density, m_nodePos);
+        return;
     }
+    WithGrid([&](auto g) {
+        const float rx = m_boxMax.x - m_boxMin.x;
+        const float ry = m_boxMax.y - m_boxMin.y;
+        const float rz = m_boxMax.z - m_boxMin.z;
+
+        Axes axes;
+        for (int x = 0; x < g.nx; ++x)
+            axes.x[x] = static_cast<float>((double(x) * double(rx)) * double(m_nodeSpacingXZ) + double(m_boxMin.x));
+        for (int y = 0; y < g.ny; ++y)
+            axes.y[y] = static_cast<float>((double(y) * double(ry)) * double(m_nodeSpacingY) + double(m_boxMin.y));
+        for (int z = 0; z < g.nz; ++z)
+            axes.z[z] = static_cast<float>((double(z) * double(rz)) * double(m_nodeSpacingXZ) + double(m_boxMin.z));
+
+        const SimdLevel level = ActiveSimdLevel();
+#if defined(__SSE2__)
+        if (level != SimdLevel::Scalar)
+            WriteNodePositionsSse2(m_nodePos, axes, g);
+        else
+#endif
+            WriteNodePositionsScalar(m_nodePos, axes, g);
+        for (float& d : m_density)
+            d = 0.0f;
+
+        const WindowScale ws = {m_boxMin, static_cast<float>(1.0 / (double(rx) * double(m_windowScaleXZ))),
+                                static_cast<float>(1.0 / (double(ry) * double(m_windowScaleY))),
+                                static_cast<float>(1.0 / (double(rz) * double(m_windowScaleXZ)))};
+
+        switch (level) {
+#ifdef AQUABOX_X86
+        case SimdLevel::AVX2:
+            AddParticlesAvx2(m_density, m_pos, m_particleCount, axes, ws, g);
+            break;
+#endif
+#if defined(__SSE2__)
+        case SimdLevel::SSE2:
+            AddParticlesSse2(m_density, m_pos, m_particleCount, axes, ws, g);
+            break;
+#endif
+        default:
+            AddParticlesScalar(m_density, m_pos, m_particleCount, axes, ws, g);
+            break;
+        }
+    });
 }

@@ -2,12 +2,13 @@
 // between the edge's two nodes.
 #include "surface/CellEdges.h"
 #include "surface/SameBytes.h"
-#include "view/FluidView.h"
+#include "surface/TankGrid.h"
+#include "scene/FluidScene.h"
 #include "view/SimdLevel.h"
 
 #include <cstring>
 
-bool CFluidView::EdgeCrossing(const Float3& p1, float d1, const Float3& p2, float d2, float iso, Float3& out)
+bool FluidScene::EdgeCrossing(const Float3& p1, float d1, const Float3& p2, float d2, float iso, Float3& out)
 {
     // The first node must lie strictly on one side; the second may lie on the level itself.
     const Float3* high;
@@ -37,7 +38,7 @@ bool CFluidView::EdgeCrossing(const Float3& p1, float d1, const Float3& p2, floa
 
 namespace {
 
-// How the densities of one row of nodes along x lie against the level, bit x per node. A NaN
+// How the densities of a run of nodes along x lie against the level, bit x per node. A NaN
 // density is in none of the four sets.
 struct RowSides {
     std::uint64_t above;   // d > iso
@@ -46,61 +47,77 @@ struct RowSides {
     std::uint64_t atLeast; // d >= iso
 };
 
-// The test of EdgeCrossing, for the edges from the nodes of one row to those of another
-// (or the same row shifted): the first node strictly on one side, the second on the other
+// The test of EdgeCrossing, for the edges from the nodes of one run to those of another
+// (or the same run shifted): the first node strictly on one side, the second on the other
 // side or on the level.
 std::uint64_t Crossed(const RowSides& first, std::uint64_t secondAtMost, std::uint64_t secondAtLeast)
 {
     return (first.above & secondAtMost) | (first.below & secondAtLeast);
 }
 
-constexpr int ROWS = GRID_NY * GRID_NZ;
+// The runs of one slab (a layer of nodes at one z), at most.
+constexpr int MAX_SLAB_RUNS = GRID_NY * MAX_TANK * MAX_TANK;
+static_assert(RUN_NODES % 8 == 0 && RUN_NODES + 8 <= 64, "whole vectors and the next node in one mask");
 
-// The sides of every row of the grid.
-void SidesScalar(const float* density, float iso, RowSides* sides)
+constexpr std::uint64_t Bits(int count)
 {
-    for (int r = 0; r < ROWS; ++r) {
-        const float* d = density + r * GRID_NX;
-        RowSides s = {0, 0, 0, 0};
-        for (int x = 0; x < GRID_NX; ++x) {
-            const std::uint64_t bit = std::uint64_t(1) << x;
-            s.above |= d[x] > iso ? bit : 0;
-            s.below |= d[x] < iso ? bit : 0;
-            s.atMost |= d[x] <= iso ? bit : 0;
-            s.atLeast |= d[x] >= iso ? bit : 0;
+    return (std::uint64_t(1) << count) - 1;
+}
+
+// The sides of every run of the slab whose first node is density[0], row by row.
+template <class Grid>
+void SidesScalar(const float* density, const Grid& g, float iso, RowSides* sides)
+{
+    for (int y = 0; y < g.ny; ++y) {
+        for (int x0 = 0; x0 < g.nx; x0 += RUN_NODES) {
+            const float* d = density + y * g.stepY + x0;
+            const int count = g.RunNodes(x0);
+            RowSides s = {0, 0, 0, 0};
+            for (int x = 0; x < count; ++x) {
+                const std::uint64_t bit = std::uint64_t(1) << x;
+                s.above |= d[x] > iso ? bit : 0;
+                s.below |= d[x] < iso ? bit : 0;
+                s.atMost |= d[x] <= iso ? bit : 0;
+                s.atLeast |= d[x] >= iso ? bit : 0;
+            }
+            *sides++ = s;
         }
-        sides[r] = s;
     }
 }
 
 #if defined(__SSE2__)
 
 // The other two sets from the strict ones: a density is at most the level unless it is above
-// it or not a number (unordered against the level), likewise at least.
-RowSides Completed(RowSides s, std::uint64_t unordered)
+// it or not a number (unordered against the level), likewise at least. A run that reads
+// further than its nodes (whole vectors) keeps only their bits.
+RowSides Completed(RowSides s, std::uint64_t unordered, int count)
 {
-    constexpr std::uint64_t ROW = (std::uint64_t(1) << GRID_NX) - 1;
-    s.atMost = ~(s.above | unordered) & ROW;
-    s.atLeast = ~(s.below | unordered) & ROW;
+    const std::uint64_t run = Bits(count);
+    s.above &= run;
+    s.below &= run;
+    s.atMost = ~(s.above | unordered) & run;
+    s.atLeast = ~(s.below | unordered) & run;
     return s;
 }
 
-static_assert(GRID_NX % 8 == 0, "rows are whole runs of four and of eight nodes");
-
-void SidesSSE2(const float* density, float iso, RowSides* sides)
+template <class Grid>
+void SidesSSE2(const float* density, const Grid& g, float iso, RowSides* sides)
 {
     const __m128 level = _mm_set1_ps(iso);
-    for (int r = 0; r < ROWS; ++r) {
-        const float* d = density + r * GRID_NX;
-        RowSides s = {0, 0, 0, 0};
-        std::uint64_t unordered = 0;
-        for (int x = 0; x < GRID_NX; x += 4) {
-            const __m128 v = _mm_loadu_ps(d + x);
-            s.above |= std::uint64_t(_mm_movemask_ps(_mm_cmpgt_ps(v, level))) << x;
-            s.below |= std::uint64_t(_mm_movemask_ps(_mm_cmplt_ps(v, level))) << x;
-            unordered |= std::uint64_t(_mm_movemask_ps(_mm_cmpunord_ps(v, level))) << x;
+    for (int y = 0; y < g.ny; ++y) {
+        for (int x0 = 0; x0 < g.nx; x0 += RUN_NODES) {
+            const float* d = density + y * g.stepY + x0;
+            const int count = g.RunNodes(x0);
+            RowSides s = {0, 0, 0, 0};
+            std::uint64_t unordered = 0;
+            for (int x = 0; x < count; x += 4) {
+                const __m128 v = _mm_loadu_ps(d + x);
+                s.above |= std::uint64_t(_mm_movemask_ps(_mm_cmpgt_ps(v, level))) << x;
+                s.below |= std::uint64_t(_mm_movemask_ps(_mm_cmplt_ps(v, level))) << x;
+                unordered |= std::uint64_t(_mm_movemask_ps(_mm_cmpunord_ps(v, level))) << x;
+            }
+            *sides++ = Completed(s, unordered, count);
         }
-        sides[r] = Completed(s, unordered);
     }
 }
 
@@ -108,42 +125,48 @@ void SidesSSE2(const float* density, float iso, RowSides* sides)
 
 #ifdef AQUABOX_X86
 
-__attribute__((target("avx2"))) void SidesAVX2(const float* density, float iso, RowSides* sides)
+template <class Grid>
+__attribute__((target("avx2"))) void SidesAVX2(const float* density, const Grid& g, float iso, RowSides* sides)
 {
     const __m256 level = _mm256_set1_ps(iso);
-    for (int r = 0; r < ROWS; ++r) {
-        const float* d = density + r * GRID_NX;
-        RowSides s = {0, 0, 0, 0};
-        std::uint64_t unordered = 0;
-        for (int x = 0; x < GRID_NX; x += 8) {
-            const __m256 v = _mm256_loadu_ps(d + x);
-            s.above |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_GT_OQ))) << x;
-            s.below |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_LT_OQ))) << x;
-            unordered |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_UNORD_Q))) << x;
+    for (int y = 0; y < g.ny; ++y) {
+        for (int x0 = 0; x0 < g.nx; x0 += RUN_NODES) {
+            const float* d = density + y * g.stepY + x0;
+            const int count = g.RunNodes(x0);
+            RowSides s = {0, 0, 0, 0};
+            std::uint64_t unordered = 0;
+            for (int x = 0; x < count; x += 8) {
+                const __m256 v = _mm256_loadu_ps(d + x);
+                s.above |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_GT_OQ))) << x;
+                s.below |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_LT_OQ))) << x;
+                unordered |= std::uint64_t(_mm256_movemask_ps(_mm256_cmp_ps(v, level, _CMP_UNORD_Q))) << x;
+            }
+            *sides++ = Completed(s, unordered, count);
         }
-        sides[r] = Completed(s, unordered);
     }
 }
 
 #endif
 
-using SidesOfGrid = void (*)(const float*, float, RowSides*);
+template <class Grid>
+using SidesOfSlab = void (*)(const float*, const Grid&, float, RowSides*);
 
-SidesOfGrid SidesOf(SimdLevel level)
+template <class Grid>
+SidesOfSlab<Grid> SidesOf(SimdLevel level)
 {
     switch (level) {
 #ifdef AQUABOX_X86
     case SimdLevel::AVX2:
-        return SidesAVX2;
+        return SidesAVX2<Grid>;
 #endif
 #if defined(__SSE2__)
     case SimdLevel::SSE2:
-        return SidesSSE2;
+        return SidesSSE2<Grid>;
 #endif
     default:
         break;
     }
-    return SidesScalar;
+    return SidesScalar<Grid>;
 }
 
 // Bytes 0 and 1 for each bit of a byte, lowest bit first.
@@ -176,46 +199,70 @@ void WriteFlags(std::uint64_t mask, int count, std::uint8_t* flags)
 
 } // namespace
 
-// The densities are sorted against the level a row of nodes at a time; the edges of all
-// three axes are then bit operations between rows, and only the few crossed edges are
-// interpolated. Each edge is independent of the others, so their order does not matter.
-void CFluidView::FindCrossings()
+// The densities are sorted against the level a run of nodes at a time, a slab ahead of
+// the edges; the edges of all three axes are then bit operations between runs, and only
+// the few crossed edges are interpolated. Each edge is independent of the others, so their
+// order does not matter.
+void FluidScene::FindCrossings()
 {
-    const float iso = m_isoLevel;
-    RowSides sides[ROWS];
-    SidesOf(ActiveSimdLevel())(m_density, iso, sides);
+    if (SharesWork()) {
+        FindTankCrossings(TankGridOf(*this));
+        return;
+    }
+    WithGrid([&](auto g) {
+        using Grid = decltype(g);
+        const float iso = m_isoLevel;
+        // The arrays as plain pointers: the flags are bytes, which may alias anything.
+        const float* const density = m_density;
+        const Float3* const nodePos = m_nodePos;
+        std::uint8_t* const hasCross[3] = {m_hasCrossX, m_hasCrossY, m_hasCrossZ};
+        Float3* const cross[3] = {m_crossX, m_crossY, m_crossZ};
+        const SidesOfSlab<Grid> sidesOf = SidesOf<Grid>(ActiveSimdLevel());
+        const int runs = g.nx / RUN_NODES;
+        RowSides slabs[2][MAX_SLAB_RUNS];
+        const auto sidesOfSlab = [&](int z) { sidesOf(density + z * g.stepZ, g, iso, slabs[z & 1]); };
 
-    const auto interpolate = [&](std::uint64_t mask, int row, int step, Float3* points) {
-        ForEachBit(mask, [&](int x) {
-            const int n = row + x;
-            const int m = n + step;
-            EdgeCrossing(m_nodePos[n], m_density[n], m_nodePos[m], m_density[m], iso, points[n]);
-        });
-    };
+        const auto interpolate = [&](std::uint64_t mask, int start, int step, Float3* points) {
+            ForEachBit(mask, [&](int x) {
+                const int n = start + x;
+                const int m = n + step;
+                EdgeCrossing(nodePos[n], density[n], nodePos[m], density[m], iso, points[n]);
+            });
+        };
 
-    constexpr std::uint64_t X_EDGES = (std::uint64_t(1) << (GRID_NX - 1)) - 1;
-    for (int z = 0; z < GRID_NZ; ++z) {
-        for (int y = 0; y < GRID_NY; ++y) {
-            const int r = z * GRID_NY + y;
-            const int row = r * GRID_NX;
-            const RowSides& s = sides[r];
+        sidesOfSlab(0);
+        for (int z = 0; z < g.nz; ++z) {
+            if (z < g.nz - 1)
+                sidesOfSlab(z + 1);
+            const RowSides* here = slabs[z & 1];
+            const RowSides* above = slabs[(z + 1) & 1];
+            for (int y = 0; y < g.ny; ++y) {
+                for (int r = 0; r < runs; ++r) {
+                    const int x0 = r * RUN_NODES;
+                    const int start = g.Index(x0, y, z);
+                    const int k = y * runs + r;
+                    const RowSides& s = here[k];
 
-            const std::uint64_t x = Crossed(s, s.atMost >> 1, s.atLeast >> 1) & X_EDGES;
-            WriteFlags(x, GRID_NX - 1, m_hasCrossX + row);
-            interpolate(x, row, NODE_STEP_X, m_crossX);
+                    // The x edges of the run's nodes, but the last node of the row.
+                    const int xEdges = g.RunNodes(x0) - 1;
+                    const std::uint64_t x = Crossed(s, s.atMost >> 1, s.atLeast >> 1) & Bits(xEdges);
+                    WriteFlags(x, xEdges, hasCross[EDGE_X] + start);
+                    interpolate(x, start, 1, cross[EDGE_X]);
 
-            if (y < GRID_NY - 1) {
-                const RowSides& next = sides[r + 1];
-                const std::uint64_t e = Crossed(s, next.atMost, next.atLeast);
-                WriteFlags(e, GRID_NX, m_hasCrossY + row);
-                interpolate(e, row, NODE_STEP_Y, m_crossY);
-            }
-            if (z < GRID_NZ - 1) {
-                const RowSides& next = sides[r + GRID_NY];
-                const std::uint64_t e = Crossed(s, next.atMost, next.atLeast);
-                WriteFlags(e, GRID_NX, m_hasCrossZ + row);
-                interpolate(e, row, NODE_STEP_Z, m_crossZ);
+                    if (y < g.ny - 1) {
+                        const RowSides& next = here[k + runs];
+                        const std::uint64_t e = Crossed(s, next.atMost, next.atLeast) & Bits(RUN_NODES);
+                        WriteFlags(e, RUN_NODES, hasCross[EDGE_Y] + start);
+                        interpolate(e, start, g.stepY, cross[EDGE_Y]);
+                    }
+                    if (z < g.nz - 1) {
+                        const RowSides& next = above[k];
+                        const std::uint64_t e = Crossed(s, next.atMost, next.atLeast) & Bits(RUN_NODES);
+                        WriteFlags(e, RUN_NODES, hasCross[EDGE_Z] + start);
+                        interpolate(e, start, g.stepZ, cross[EDGE_Z]);
+                    }
+                }
             }
         }
-    }
+    });
 }

@@ -2,19 +2,19 @@
 // differences across the cell, and per crossing the mean of the normals of the four cells
 // that share its edge.
 //
-// Both stages go row by row along x: the cells of a row that hold part of the surface are
-// found at once from their edge flags, and only those few are computed one by one.
+// Both stages go row by row along x, a run of cells at a time: the cells of a run that hold
+// part of the surface are found at once from their edge flags, and only those few are
+// computed one by one.
 #include "surface/CellEdges.h"
 #include "surface/SameBytes.h"
-#include "view/FluidView.h"
+#include "surface/TankGrid.h"
+#include "scene/FluidScene.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace {
-
-constexpr int ROW_CELLS = GRID_NX - 1;
 
 // Most rows hold no surface and stay as they were from one frame to the next: a row is
 // written only where it changes, since reading it costs far less than writing it.
@@ -24,7 +24,7 @@ void CopyRow(Float3* out, const Float3* in, int count)
         std::memcpy(out, in, sizeof(Float3) * size_t(count));
 }
 
-constexpr Float3 ZERO_ROW[GRID_NX] = {};
+constexpr Float3 ZERO_RUN[RUN_NODES] = {};
 
 // ((a + b) + c) + d, one float operation at a time, then scaled by a quarter.
 Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float3& d)
@@ -42,17 +42,18 @@ float OneNaN(float v)
     return v == v ? v : std::numeric_limits<float>::quiet_NaN();
 }
 
-// The unit normal of the cell whose lowest corner is node n.
-Float3 CellNormal(const float* density, int n)
+// The unit normal of the cell whose lowest corner is node n of grid g.
+template <class Grid>
+Float3 CellNormal(const float* density, const Grid& grid, int n)
 {
     const double f000 = density[n];
     const double f100 = density[n + 1];
-    const double f010 = density[n + 40];
-    const double f110 = density[n + 41];
-    const double f001 = density[n + 800];
-    const double f101 = density[n + 801];
-    const double f011 = density[n + 840];
-    const double f111 = density[n + 841];
+    const double f010 = density[n + grid.stepY];
+    const double f110 = density[n + grid.stepY + 1];
+    const double f001 = density[n + grid.stepZ];
+    const double f101 = density[n + grid.stepZ + 1];
+    const double f011 = density[n + grid.stepZ + grid.stepY];
+    const double f111 = density[n + grid.stepZ + grid.stepY + 1];
     // The negative gradient per grid step: it points out of the liquid.
     const Float3 g = {
         static_cast<float>((((f000 - f100) + (f011 - f111)) + (f010 - f110)) + (f001 - f101)),
@@ -69,48 +70,79 @@ Float3 CellNormal(const float* density, int n)
 
 } // namespace
 
-void CFluidView::ComputeNodeNormals()
+void FluidScene::ComputeNodeNormals()
 {
-    const EdgeArrays edges = EdgeArraysOf(*this);
-    for (int z = 0; z < GRID_NZ - 1; ++z) {
-        for (int y = 0; y < GRID_NY - 1; ++y) {
-            const int row = NodeIndex(0, y, z);
-            CopyRow(m_nodeNormal + row, ZERO_ROW, ROW_CELLS);
-            ForEachBit(ActiveCellsOfRow(edges, row), [&](int x) { m_nodeNormal[row + x] = CellNormal(m_density, row + x); });
-        }
+    if (SharesWork()) {
+        ComputeTankNodeNormals(TankGridOf(*this));
+        return;
     }
+    WithGrid([&](auto g) {
+        const EdgeArrays edges = EdgeArraysOf(*this);
+        // Plain pointers, read once: a copy of a row may alias anything.
+        const float* const density = m_density;
+        Float3* const nodeNormal = m_nodeNormal;
+        for (int z = 0; z < g.nz - 1; ++z) {
+            for (int y = 0; y < g.ny - 1; ++y) {
+                for (int x0 = 0; x0 < g.nx - 1; x0 += RUN_NODES) {
+                    const int run = g.Index(x0, y, z);
+                    CopyRow(nodeNormal + run, ZERO_RUN, g.RunCells(x0));
+                    ForEachBit(ActiveCellsOfRun(edges, g, run, x0), [&](int x) {
+                        nodeNormal[run + x] = CellNormal(density, g, run + x);
+                    });
+                }
+            }
+        }
+    });
 }
 
-void CFluidView::ComputeCrossingNormals()
+void FluidScene::ComputeCrossingNormals()
 {
-    const EdgeArrays edges = EdgeArraysOf(*this);
-    const Float3* const normal = m_nodeNormal;
-    // Inside the two outermost layers at every wall, along x too.
-    constexpr std::uint64_t INNER_X = ((std::uint64_t(1) << (GRID_NX - 2)) - 1) & ~std::uint64_t(3);
-    for (int z = 0; z < GRID_NZ; ++z) {
-        for (int y = 0; y < GRID_NY; ++y) {
-            const int row = NodeIndex(0, y, z);
-            // A node of a last layer takes the normal of the cell just below it.
-            const Float3* cells = normal + NodeIndex(0, std::min(y, GRID_NY - 2), std::min(z, GRID_NZ - 2));
-            // The three arrays are the same copy with other means on it, so they change
-            // together: all three are compared in one pass and written when any differs.
-            Float3* const outs[3] = {m_crossNormalX + row, m_crossNormalY + row, m_crossNormalZ + row};
-            if (!SameBytesInAll(outs[0], outs[1], outs[2], cells, sizeof(Float3) * ROW_CELLS)) {
-                for (Float3* out : outs)
-                    std::memcpy(out, cells, sizeof(Float3) * ROW_CELLS);
-            }
-            for (Float3* out : outs)
-                CopyRow(out + ROW_CELLS, cells + ROW_CELLS - 1, 1);
-
-            // The two outermost layers at every wall keep the copy.
-            if (y < 2 || y > GRID_NY - 3 || z < 2 || z > GRID_NZ - 3)
-                continue;
-            ForEachBit(ActiveCellsOfRow(edges, row) & INNER_X, [&](int x) {
-                const int n = row + x;
-                m_crossNormalX[n] = MeanOfFour(normal[n], normal[n - 40], normal[n - 840], normal[n - 800]);
-                m_crossNormalY[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 801], normal[n - 800]);
-                m_crossNormalZ[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 41], normal[n - 40]);
-            });
-        }
+    if (SharesWork()) {
+        ComputeTankCrossingNormals(TankGridOf(*this));
+        return;
     }
+    WithGrid([&](auto g) {
+        const EdgeArrays edges = EdgeArraysOf(*this);
+        const Float3* const normal = m_nodeNormal;
+        Float3* const crossNormal[3] = {m_crossNormalX, m_crossNormalY, m_crossNormalZ};
+        const int sy = g.stepY;
+        const int sz = g.stepZ;
+        const int rowCells = g.nx - 1;
+        for (int z = 0; z < g.nz; ++z) {
+            for (int y = 0; y < g.ny; ++y) {
+                const int row = g.Index(0, y, z);
+                // A node of a last layer takes the normal of the cell just below it.
+                const Float3* cells = normal + g.Index(0, std::min(y, g.ny - 2), std::min(z, g.nz - 2));
+                // The three arrays are the same copy with other means on it, so they change
+                // together: all three are compared in one pass and written when any differs.
+                Float3* const outs[3] = {crossNormal[0] + row, crossNormal[1] + row, crossNormal[2] + row};
+                if (!SameBytesInAll(outs[0], outs[1], outs[2], cells, sizeof(Float3) * size_t(rowCells))) {
+                    for (Float3* out : outs)
+                        std::memcpy(out, cells, sizeof(Float3) * size_t(rowCells));
+                }
+                for (Float3* out : outs)
+                    CopyRow(out + rowCells, cells + rowCells - 1, 1);
+
+                // The two outermost layers at every wall keep the copy.
+                if (y < 2 || y > g.ny - 3 || z < 2 || z > g.nz - 3)
+                    continue;
+                for (int x0 = 0; x0 < rowCells; x0 += RUN_NODES) {
+                    const int count = g.RunCells(x0);
+                    // Along x too: the cells from 2 to nx - 3 of the row.
+                    std::uint64_t inner = (std::uint64_t(1) << count) - 1;
+                    if (x0 == 0)
+                        inner &= ~std::uint64_t(3);
+                    if (x0 + count == rowCells)
+                        inner &= ~(std::uint64_t(1) << (count - 1));
+                    const int run = row + x0;
+                    ForEachBit(ActiveCellsOfRun(edges, g, run, x0) & inner, [&](int x) {
+                        const int n = run + x;
+                        crossNormal[0][n] = MeanOfFour(normal[n], normal[n - sy], normal[n - sy - sz], normal[n - sz]);
+                        crossNormal[1][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sz], normal[n - sz]);
+                        crossNormal[2][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sy], normal[n - sy]);
+                    });
+                }
+            }
+        }
+    });
 }

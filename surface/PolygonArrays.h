@@ -10,7 +10,7 @@
 // whatever the number of threads.
 #pragma once
 
-#include "view/Scene.h"
+#include "scene/Scene.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "surface/TankGrid.h"
 
 #include "parallel/Workers.h"
-#include "view/FluidView.h"
+#include "scene/FluidScene.h"
 
 #include <cstring>
 
@@ -32,7 +32,7 @@ struct Edges {
         if (flags[n] != crossed)
             flags[n] = crossed;
         if (crossed)
-            CFluidView::EdgeCrossing(g.nodePos[n], d1, g.nodePos[n + step], d2, g.iso, points[n]);
+            FluidScene::EdgeCrossing(g.nodePos[n], d1, g.nodePos[n + step], d2, g.iso, points[n]);
     }
 
     // The edges of nodes [begin, end) of one row.
@@ -56,7 +56,7 @@ struct Edges {
                 std::memcpy(flags + n, &bytes, sizeof bytes);
             for (; mask != 0; mask &= mask - 1) {
                 const int m = n + __builtin_ctz(mask);
-                CFluidView::EdgeCrossing(g.nodePos[m], g.density[m], g.nodePos[m + step], g.density[m + step], g.iso,
+                FluidScene::EdgeCrossing(g.nodePos[m], g.density[m], g.nodePos[m + step], g.density[m + step], g.iso,
                                          points[m]);
             }
         }

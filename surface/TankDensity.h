@@ -10,7 +10,7 @@
 // sums its terms in the order of the one-thread rule, on any number of threads.
 #pragma once
 
-#include "view/Scene.h"
+#include "scene/Scene.h"
 
 #include <vector>
 

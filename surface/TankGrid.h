@@ -6,8 +6,8 @@
 // count gives the same bits as one thread.
 #pragma once
 
+#include "scene/FluidScene.h"
 #include "surface/PolygonArrays.h"
-#include "view/Scene.h"
 
 #include <cstdint>
 
@@ -28,6 +28,21 @@ struct TankGrid {
                 {points[0], points[1], points[2]}, {normals[0], normals[1], normals[2]}};
     }
 };
+
+// The scene's grid and arrays.
+inline TankGrid TankGridOf(FluidScene& s)
+{
+    return {s.m_nx, s.m_ny, s.m_nz, s.m_isoLevel, s.m_density, s.m_nodePos, s.m_nodeNormal,
+            {s.m_hasCrossX, s.m_hasCrossY, s.m_hasCrossZ}, {s.m_crossX, s.m_crossY, s.m_crossZ},
+            {s.m_crossNormalX, s.m_crossNormalY, s.m_crossNormalZ}};
+}
+
+inline SurfaceGrid SurfaceGridOf(const FluidScene& s)
+{
+    return {s.m_nx, s.m_ny, s.m_nz, s.m_isoLevel, s.m_density, s.m_nodePos, s.m_nodeNormal,
+            {s.m_hasCrossX, s.m_hasCrossY, s.m_hasCrossZ}, {s.m_crossX, s.m_crossY, s.m_crossZ},
+            {s.m_crossNormalX, s.m_crossNormalY, s.m_crossNormalZ}};
+}
 
 void FindTankCrossings(const TankGrid& grid);
 void ComputeTankNodeNormals(const TankGrid& grid);

@@ -2,6 +2,7 @@
 // walls and the floor: the part of each wall above the iso level, unlit, in faint blue.
 // The top wall gets none.
 #include "surface/CellEdges.h"
+#include "surface/TankGrid.h"
 #include "view/FluidView.h"
 
 #include <GL/gl.h>
@@ -24,49 +25,66 @@ struct CapPass {
     Float3 wall;
 };
 
-// Both walls of an axis share one wall vector; it sets the sense of rotation of the caps.
-constexpr CapPass CAP_PASSES[] = {
-    // x = 0 and x = 39: z outer, y inner.
-    {NodeIndex(0, 0, 0), NODE_STEP_Z, GRID_NZ - 1, NODE_STEP_Y, GRID_NY - 1, {0, 40, 840, 800},
-     {{EDGE_Y, 0}, {EDGE_Z, 0}, {EDGE_Z, 40}, {EDGE_Y, 800}}, {-1.0f, 0.0f, 0.0f}},
-    {NodeIndex(GRID_NX - 1, 0, 0), NODE_STEP_Z, GRID_NZ - 1, NODE_STEP_Y, GRID_NY - 1, {0, 40, 840, 800},
-     {{EDGE_Y, 0}, {EDGE_Z, 0}, {EDGE_Z, 40}, {EDGE_Y, 800}}, {-1.0f, 0.0f, 0.0f}},
-    // y = 0 and y = 19: z outer, x inner.
-    {NodeIndex(0, 0, 0), NODE_STEP_Z, GRID_NZ - 1, NODE_STEP_X, GRID_NX - 1, {0, 1, 801, 800},
-     {{EDGE_X, 0}, {EDGE_Z, 0}, {EDGE_Z, 1}, {EDGE_X, 800}}, {0.0f, 1.0f, 0.0f}},
-    {NodeIndex(0, GRID_NY - 1, 0), NODE_STEP_Z, GRID_NZ - 1, NODE_STEP_X, GRID_NX - 1, {0, 1, 801, 800},
-     {{EDGE_X, 0}, {EDGE_Z, 0}, {EDGE_Z, 1}, {EDGE_X, 800}}, {0.0f, 1.0f, 0.0f}},
-    // The floor, z = 0: y outer, x inner.
-    {NodeIndex(0, 0, 0), NODE_STEP_Y, GRID_NY - 1, NODE_STEP_X, GRID_NX - 1, {0, 1, 41, 40},
-     {{EDGE_X, 0}, {EDGE_Y, 0}, {EDGE_Y, 1}, {EDGE_X, 40}}, {0.0f, 0.0f, 1.0f}},
+constexpr int CAP_PASS_COUNT = 5;
+
+// The walls of the scene's grid, in the order they are drawn. Both walls of an axis share
+// one wall vector; it sets the sense of rotation of the caps.
+struct CapPasses {
+    CapPass pass[CAP_PASS_COUNT];
 };
+
+CapPasses CapPassesOf(const FluidScene& s)
+{
+    const int x = 1;
+    const int y = s.m_stepY;
+    const int z = s.m_stepZ;
+    const CapPass xWall = {0, z, s.m_nz - 1, y, s.m_ny - 1, {0, y, y + z, z},
+                           {{EDGE_Y, 0}, {EDGE_Z, 0}, {EDGE_Z, y}, {EDGE_Y, z}}, {-1.0f, 0.0f, 0.0f}};
+    const CapPass yWall = {0, z, s.m_nz - 1, x, s.m_nx - 1, {0, x, x + z, z},
+                           {{EDGE_X, 0}, {EDGE_Z, 0}, {EDGE_Z, x}, {EDGE_X, z}}, {0.0f, 1.0f, 0.0f}};
+    const CapPass floor = {0, y, s.m_ny - 1, x, s.m_nx - 1, {0, x, x + y, y},
+                           {{EDGE_X, 0}, {EDGE_Y, 0}, {EDGE_Y, x}, {EDGE_X, y}}, {0.0f, 0.0f, 1.0f}};
+    CapPasses p = {{xWall, xWall, yWall, yWall, floor}};
+    // x = 0 and the last x; y = 0 and the last y (z outer); the floor, z = 0 (y outer).
+    p.pass[1].first = s.NodeIndex(s.m_nx - 1, 0, 0);
+    p.pass[3].first = s.NodeIndex(0, s.m_ny - 1, 0);
+    return p;
+}
 
 } // namespace
 
 void CFluidView::DrawWallCaps()
 {
+    if (m_scene.Tank() != DEFAULT_TANK) {
+        m_polygons.DrawWallCaps(SurfaceGridOf(m_scene));
+        return;
+    }
     // Unlit; with additive blending each cap adds 0.1 to the blue it covers.
     glDisable(GL_LIGHTING);
     glColor4f(0.0f, 0.0f, 0.1f, 1.0f);
 
-    const EdgeArrays edges = EdgeArraysOf(*this);
-    const float iso = m_isoLevel;
+    const FluidScene& scene = m_scene;
+    const EdgeArrays edges = EdgeArraysOf(scene);
+    const float iso = scene.m_isoLevel;
+    const float* const density = scene.m_density;
+    const Float3* const nodePos = scene.m_nodePos;
+    const CapPasses passes = CapPassesOf(scene);
 
     Float3 points[MAX_CAP_POINTS];
     Float3 normals[MAX_CAP_POINTS];
-    for (const CapPass& pass : CAP_PASSES) {
+    for (const CapPass& pass : passes.pass) {
         for (int o = 0; o < pass.outerCount; ++o) {
             for (int i = 0; i < pass.innerCount; ++i) {
                 const int n = pass.first + o * pass.outerStep + i * pass.innerStep;
                 bool above[4];
                 for (int c = 0; c < 4; ++c)
-                    above[c] = m_density[n + pass.corner[c]] > iso;
+                    above[c] = density[n + pass.corner[c]] > iso;
 
                 if (above[0] && above[1] && above[2] && above[3]) {
                     glNormal3fv(&pass.wall.x);
                     glBegin(GL_QUADS);
                     for (int c = 0; c < 4; ++c)
-                        glVertex3fv(&m_nodePos[n + pass.corner[c]].x);
+                        glVertex3fv(&nodePos[n + pass.corner[c]].x);
                     glEnd();
                     continue;
                 }
@@ -74,7 +92,7 @@ void CFluidView::DrawWallCaps()
                 int count = 0;
                 for (int c = 0; c < 4; ++c)
                     if (above[c])
-                        points[count++] = m_nodePos[n + pass.corner[c]];
+                        points[count++] = nodePos[n + pass.corner[c]];
                 for (const CellEdge& edge : pass.side) {
                     const int k = n + edge.offset;
                     if (edges.flags[edge.axis][k])

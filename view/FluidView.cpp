@@ -5,7 +5,7 @@
 #include "framework/Gdi.h"
 #include "framework/System.h"
 
-#include <algorithm>
+#include <new>
 
 BEGIN_MESSAGE_MAP(CFluidView, CWnd)
     ON_WM_DESTROY()
@@ -17,71 +17,57 @@ BEGIN_MESSAGE_MAP(CFluidView, CWnd)
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
-// Camera and iso level take their defaults; everything else starts zero, which the first
-// frame's particle step and the never-written last grid layers rely on.
+// The scene of the default tank; the camera and iso level take their defaults and
+// everything else starts zero, which the first frame's particle step and the never-written
+// last grid layers rely on.
 CFluidView::CFluidView()
-    : m_hglrc(nullptr), m_glInitPending(0), m_cx(0), m_cy(0), m_azimuth(DEFAULT_AZIMUTH),
-      m_polar(DEFAULT_POLAR), m_distance(DEFAULT_DISTANCE), m_isoLevel(DEFAULT_ISO_LEVEL), m_density{},
-      m_nodePos{}, m_crossX{}, m_crossY{}, m_crossZ{}, m_crossNormalX{}, m_crossNormalY{},
-      m_crossNormalZ{}, m_nodeNormal{}, m_hasCrossX{}, m_hasCrossY{}, m_hasCrossZ{}, m_pos{},
-      m_prevPos{}, m_vel{}, m_boxMax{}, m_boxMin{}, m_dragging(0), m_lastMouseX(0), m_lastMouseY(0)
+    : m_hglrc(nullptr), m_glInitPending(0), m_cx(0), m_cy(0), m_scene(DEFAULT_TANK), m_dragging(0), m_lastMouseX(0),
+      m_lastMouseY(0), m_distanceKeyStep(0.0f), m_dragScale(0.0f)
 {
+    ScaleInputToTank();
 }
 
 CFluidView::~CFluidView() = default;
 
-namespace {
-
-template <typename T, std::size_t N>
-void Clear(T (&values)[N])
-{
-    std::fill(values, values + N, T{});
-}
-
-} // namespace
-
-void CFluidView::Reset()
+void CFluidView::ResetWindowState()
 {
     crt::srand(1);
     m_glInitPending = 1;
-    m_azimuth = DEFAULT_AZIMUTH;
-    m_polar = DEFAULT_POLAR;
-    m_distance = DEFAULT_DISTANCE;
-    m_isoLevel = DEFAULT_ISO_LEVEL;
-    Clear(m_density);
-    Clear(m_nodePos);
-    Clear(m_crossX);
-    Clear(m_crossY);
-    Clear(m_crossZ);
-    Clear(m_crossNormalX);
-    Clear(m_crossNormalY);
-    Clear(m_crossNormalZ);
-    Clear(m_nodeNormal);
-    Clear(m_hasCrossX);
-    Clear(m_hasCrossY);
-    Clear(m_hasCrossZ);
-    Clear(m_pos);
-    Clear(m_prevPos);
-    Clear(m_vel);
-    m_boxMax = Float3{};
-    m_boxMin = Float3{};
     m_dragging = 0;
     m_lastMouseX = 0;
     m_lastMouseY = 0;
+    ScaleInputToTank();
 }
 
-// Only the default tank can be made so far.
+void CFluidView::Reset()
+{
+    m_scene.Reset();
+    ResetWindowState();
+}
+
+// The new scene is made whole before it replaces the old one, so a tank whose arrays
+// cannot be had leaves everything as it was.
 bool CFluidView::ResetIntoTank(int tank)
 {
-    if (tank != DEFAULT_TANK)
+    if (tank < DEFAULT_TANK || tank > MAX_TANK)
         return false;
-    Reset();
+    if (tank == m_scene.Tank()) {
+        Reset();
+        return true;
+    }
+    try {
+        FluidScene made(tank);
+        // The big tanks draw their surface from vertex arrays, whose room is made here.
+        PolygonArrays polygons;
+        if (tank != DEFAULT_TANK)
+            polygons.Make(made.m_nx, made.m_ny, made.m_nz);
+        m_scene = std::move(made);
+        m_polygons = std::move(polygons);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    ResetWindowState();
     return true;
-}
-
-int CFluidView::Tank() const
-{
-    return DEFAULT_TANK;
 }
 
 BOOL CFluidView::PreCreateWindow(CREATESTRUCT& cs)

@@ -1,10 +1,13 @@
-// The view window. It owns the whole scene: particles, box, camera, iso level, the node
-// grid with its field, crossings and normals, and the rendering context. Every stage is
-// a member function working on these members in place; each is defined in the folder of
-// its subsystem (sim/, surface/, render/), the window aspects and the frame cycle here.
+// The view window. It holds the scene (particles, box, camera, iso level, the node grid
+// with its field, crossings and normals) and the rendering context, runs the frame cycle,
+// polls the keys and handles the mouse and the size. The scene's stages are the scene's
+// own; the view forwards to them. The drawing stages are the view's: they read what they
+// draw from the scene. Each stage is defined in the folder of its subsystem (sim/,
+// surface/, render/), the window aspects and the frame cycle here.
 #pragma once
 
-#include "Scene.h"
+#include "scene/FluidScene.h"
+#include "surface/PolygonArrays.h"
 
 #include "framework/Afx.h"
 
@@ -35,27 +38,29 @@ public:
     // in that tank. False, with the scene as it was, when the tank cannot be made (its
     // arrays cannot be had). Reset() keeps the tank.
     bool ResetIntoTank(int tank);
-    int Tank() const;
+    int Tank() const { return m_scene.Tank(); }
 
     // Tick time of the start of the last frame, process-wide.
     static DWORD s_lastFrameTime;
 
     // ---- Stages, in the order Tick calls them --------------------------------------
     void PollKeys();
-    void StepParticles();
+    void StepParticles() { m_scene.StepParticles(); }
     void InitGL();
-    void SeedParticles();
+    void SeedParticles() { m_scene.SeedParticles(); }
     void SetupRenderState();
-    void BuildDensityField();
-    void FindCrossings();
-    void ComputeNodeNormals();
-    void ComputeCrossingNormals();
+    void BuildDensityField() { m_scene.BuildDensityField(); }
+    void FindCrossings() { m_scene.FindCrossings(); }
+    void ComputeNodeNormals() { m_scene.ComputeNodeNormals(); }
+    void ComputeCrossingNormals() { m_scene.ComputeCrossingNormals(); }
     void DrawWallCaps();
     void DrawInteriorCells();
     void DrawContainer();
 
-    // Crossing of the iso level on the edge p1-p2; writes out only when it returns true.
-    static bool EdgeCrossing(const Float3& p1, float d1, const Float3& p2, float d2, float iso, Float3& out);
+    static bool EdgeCrossing(const Float3& p1, float d1, const Float3& p2, float d2, float iso, Float3& out)
+    {
+        return FluidScene::EdgeCrossing(p1, d1, p2, d2, iso, out);
+    }
     // Draws up to 12 points as one polygon ordered by angle around their centroid;
     // reorders points and normals in place.
     void DrawCellPolygon(Float3* points, Float3* normals, const Float3& reference, int count);
@@ -70,36 +75,28 @@ public:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
 
-    // ---- Scene state, in declaration order ----------------------------------------
+    // ---- State, in declaration order -----------------------------------------------
     HGLRC m_hglrc;
     std::uint8_t m_glInitPending;
     int m_cx;
     int m_cy;
-    float m_azimuth;
-    float m_polar;
-    float m_distance;
-    float m_isoLevel;
-    float m_density[GRID_NODES];
-    Float3 m_nodePos[GRID_NODES];
-    Float3 m_crossX[GRID_NODES];
-    Float3 m_crossY[GRID_NODES];
-    Float3 m_crossZ[GRID_NODES];
-    Float3 m_crossNormalX[GRID_NODES];
-    Float3 m_crossNormalY[GRID_NODES];
-    Float3 m_crossNormalZ[GRID_NODES];
-    Float3 m_nodeNormal[GRID_NODES];
-    std::uint8_t m_hasCrossX[GRID_NODES];
-    std::uint8_t m_hasCrossY[GRID_NODES];
-    std::uint8_t m_hasCrossZ[GRID_NODES];
-    Float3 m_pos[PARTICLE_COUNT];
-    Float3 m_prevPos[PARTICLE_COUNT];
-    Float3 m_vel[PARTICLE_COUNT];
-    Float3 m_boxMax;
-    Float3 m_boxMin;
+    FluidScene m_scene;
     std::uint8_t m_dragging;
     int m_lastMouseX;
     int m_lastMouseY;
+    // What Page Up and Page Down change the camera distance by, and how far a drag moves
+    // the box a pixel: today's values times the tank, each one float operation.
+    float m_distanceKeyStep;
+    float m_dragScale;
+    // The wall caps and interior cells of tanks 2 to 5, built on every thread.
+    PolygonArrays m_polygons;
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The window's side of a reset: the random source, the first-frame flag, the drag and
+    // the input steps of the scene's tank.
+    void ResetWindowState();
+    void ScaleInputToTank();
 };

@@ -9,29 +9,38 @@ namespace {
 
 struct KeyBinding {
     int vKey;
-    float CFluidView::*member;
+    float FluidScene::*member;
     float change;
-};
-
-// Tested in this order; each change is stored before the next key is read.
-const KeyBinding kKeys[] = {
-    {VK_LEFT, &CFluidView::m_azimuth, CAMERA_KEY_STEP},
-    {VK_RIGHT, &CFluidView::m_azimuth, -CAMERA_KEY_STEP},
-    {VK_UP, &CFluidView::m_polar, CAMERA_KEY_STEP},
-    {VK_DOWN, &CFluidView::m_polar, -CAMERA_KEY_STEP},
-    {VK_NEXT, &CFluidView::m_distance, CAMERA_KEY_STEP},
-    {VK_PRIOR, &CFluidView::m_distance, -CAMERA_KEY_STEP},
-    {'W', &CFluidView::m_isoLevel, -ISO_KEY_STEP},
-    {'S', &CFluidView::m_isoLevel, ISO_KEY_STEP},
 };
 
 } // namespace
 
+// A tank k times the default box on each axis: the camera moves k times as far a key and
+// the box k times as far a pixel, so the box follows the hand on the screen as in tank 1.
+// Each is one float multiplication, exact for tank 1.
+void CFluidView::ScaleInputToTank()
+{
+    const float k = static_cast<float>(m_scene.Tank());
+    m_distanceKeyStep = k * CAMERA_KEY_STEP;
+    m_dragScale = k * DRAG_SCALE;
+}
+
 void CFluidView::PollKeys()
 {
-    for (const KeyBinding& key : kKeys) {
+    // Tested in this order; each change is stored before the next key is read.
+    const KeyBinding keys[] = {
+        {VK_LEFT, &FluidScene::m_azimuth, CAMERA_KEY_STEP},
+        {VK_RIGHT, &FluidScene::m_azimuth, -CAMERA_KEY_STEP},
+        {VK_UP, &FluidScene::m_polar, CAMERA_KEY_STEP},
+        {VK_DOWN, &FluidScene::m_polar, -CAMERA_KEY_STEP},
+        {VK_NEXT, &FluidScene::m_distance, m_distanceKeyStep},
+        {VK_PRIOR, &FluidScene::m_distance, -m_distanceKeyStep},
+        {'W', &FluidScene::m_isoLevel, -ISO_KEY_STEP},
+        {'S', &FluidScene::m_isoLevel, ISO_KEY_STEP},
+    };
+    for (const KeyBinding& key : keys) {
         if (GetAsyncKeyState(key.vKey) < 0)
-            this->*key.member = this->*key.member + key.change;
+            m_scene.*key.member = m_scene.*key.member + key.change;
     }
 }
 
@@ -58,11 +67,13 @@ void CFluidView::OnMouseMove(UINT nFlags, CPoint point)
         m_lastMouseX = point.x;
         m_lastMouseY = point.y;
 
-        const double s = dx * static_cast<double>(DRAG_SCALE);
-        const double t = dy * -static_cast<double>(DRAG_SCALE);
-        const double phi = m_azimuth;
+        const double s = dx * static_cast<double>(m_dragScale);
+        const double t = dy * -static_cast<double>(m_dragScale);
+        const double phi = m_scene.m_azimuth;
         const double offset[3] = {-s * crmath::Sin(phi), s * crmath::Cos(phi), t};
-        float* corners[2][3] = {{&m_boxMax.x, &m_boxMax.y, &m_boxMax.z}, {&m_boxMin.x, &m_boxMin.y, &m_boxMin.z}};
+        Float3& boxMax = m_scene.m_boxMax;
+        Float3& boxMin = m_scene.m_boxMin;
+        float* corners[2][3] = {{&boxMax.x, &boxMax.y, &boxMax.z}, {&boxMin.x, &boxMin.y, &boxMin.z}};
         for (auto& corner : corners) {
             for (int k = 0; k < 3; ++k)
                 *corner[k] = static_cast<float>(static_cast<double>(*corner[k]) + offset[k]);

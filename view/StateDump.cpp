@@ -20,7 +20,8 @@ struct Member {
     Element element;
 };
 
-#define SCENE_MEMBER(m, kind) Member{#m, &view.m, sizeof view.m, Element::kind}
+#define VALUE(owner, m, kind) Member{#m, &owner.m, sizeof owner.m, Element::kind}
+#define ARRAY(m, kind) Member{#m, scene.m.begin(), scene.m.bytes(), Element::kind}
 
 bool WriteMember(const Member& m, const std::string& dir, std::string& error)
 {
@@ -53,34 +54,35 @@ bool WriteMember(const Member& m, const std::string& dir, std::string& error)
 bool DumpState(const CFluidView& view, const std::string& dir, std::string& error)
 {
     static_assert(sizeof(Float3) == 12, "a Float3 is three packed floats");
+    const FluidScene& scene = view.m_scene;
     const Member members[] = {
-        SCENE_MEMBER(m_glInitPending, Byte),
-        SCENE_MEMBER(m_cx, Word32),
-        SCENE_MEMBER(m_cy, Word32),
-        SCENE_MEMBER(m_azimuth, Word32),
-        SCENE_MEMBER(m_polar, Word32),
-        SCENE_MEMBER(m_distance, Word32),
-        SCENE_MEMBER(m_isoLevel, Word32),
-        SCENE_MEMBER(m_density, Word32),
-        SCENE_MEMBER(m_nodePos, Word32),
-        SCENE_MEMBER(m_crossX, Word32),
-        SCENE_MEMBER(m_crossY, Word32),
-        SCENE_MEMBER(m_crossZ, Word32),
-        SCENE_MEMBER(m_crossNormalX, Word32),
-        SCENE_MEMBER(m_crossNormalY, Word32),
-        SCENE_MEMBER(m_crossNormalZ, Word32),
-        SCENE_MEMBER(m_nodeNormal, Word32),
-        SCENE_MEMBER(m_hasCrossX, Byte),
-        SCENE_MEMBER(m_hasCrossY, Byte),
-        SCENE_MEMBER(m_hasCrossZ, Byte),
-        SCENE_MEMBER(m_pos, Word32),
-        SCENE_MEMBER(m_prevPos, Word32),
-        SCENE_MEMBER(m_vel, Word32),
-        SCENE_MEMBER(m_boxMax, Word32),
-        SCENE_MEMBER(m_boxMin, Word32),
-        SCENE_MEMBER(m_dragging, Byte),
-        SCENE_MEMBER(m_lastMouseX, Word32),
-        SCENE_MEMBER(m_lastMouseY, Word32),
+        VALUE(view, m_glInitPending, Byte),
+        VALUE(view, m_cx, Word32),
+        VALUE(view, m_cy, Word32),
+        VALUE(scene, m_azimuth, Word32),
+        VALUE(scene, m_polar, Word32),
+        VALUE(scene, m_distance, Word32),
+        VALUE(scene, m_isoLevel, Word32),
+        ARRAY(m_density, Word32),
+        ARRAY(m_nodePos, Word32),
+        ARRAY(m_crossX, Word32),
+        ARRAY(m_crossY, Word32),
+        ARRAY(m_crossZ, Word32),
+        ARRAY(m_crossNormalX, Word32),
+        ARRAY(m_crossNormalY, Word32),
+        ARRAY(m_crossNormalZ, Word32),
+        ARRAY(m_nodeNormal, Word32),
+        ARRAY(m_hasCrossX, Byte),
+        ARRAY(m_hasCrossY, Byte),
+        ARRAY(m_hasCrossZ, Byte),
+        ARRAY(m_pos, Word32),
+        ARRAY(m_prevPos, Word32),
+        ARRAY(m_vel, Word32),
+        VALUE(scene, m_boxMax, Word32),
+        VALUE(scene, m_boxMin, Word32),
+        VALUE(view, m_dragging, Byte),
+        VALUE(view, m_lastMouseX, Word32),
+        VALUE(view, m_lastMouseY, Word32),
     };
     for (const Member& m : members) {
         if (!WriteMember(m, dir, error))

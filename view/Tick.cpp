@@ -46,7 +46,7 @@ void CFluidView::Tick()
         SeedParticles();
     }
     s_lightCamera = newContext ? Camera{} : s_frameCamera;
-    s_frameCamera = {true, m_azimuth, m_polar, m_distance};
+    s_frameCamera = {true, m_scene.m_azimuth, m_scene.m_polar, m_scene.m_distance};
     SetupRenderState();
     BuildDensityField();
     FindCrossings();
@@ -70,14 +70,15 @@ void CFluidView::Redraw()
     // and give back bit for bit, or as the identity. The setup that follows places the
     // light there and sets the last frame's camera again, as the next frame expects it.
     if (s_lightCamera.set) {
-        const Camera own = {true, m_azimuth, m_polar, m_distance};
-        m_azimuth = s_lightCamera.azimuth;
-        m_polar = s_lightCamera.polar;
-        m_distance = s_lightCamera.distance;
+        FluidScene& s = m_scene;
+        const Camera own = {true, s.m_azimuth, s.m_polar, s.m_distance};
+        s.m_azimuth = s_lightCamera.azimuth;
+        s.m_polar = s_lightCamera.polar;
+        s.m_distance = s_lightCamera.distance;
         SetupRenderState();
-        m_azimuth = own.azimuth;
-        m_polar = own.polar;
-        m_distance = own.distance;
+        s.m_azimuth = own.azimuth;
+        s.m_polar = own.polar;
+        s.m_distance = own.distance;
     } else {
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();

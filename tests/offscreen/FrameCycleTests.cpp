@@ -154,10 +154,10 @@ TEST_F(FrameCycleTest, TheFirstIdleCallRunsTheFirstFrame)
     EXPECT_EQ(CFluidView::s_lastFrameTime, GetTickCount());
     // Drawn from the freshly seeded state.
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        EXPECT_EQ(std::memcmp(&View().m_pos[i], &View().m_prevPos[i], sizeof(Float3)), 0);
-        EXPECT_EQ(View().m_vel[i].x, 0.0f);
+        EXPECT_EQ(std::memcmp(&View().m_scene.m_pos[i], &View().m_scene.m_prevPos[i], sizeof(Float3)), 0);
+        EXPECT_EQ(View().m_scene.m_vel[i].x, 0.0f);
     }
-    EXPECT_EQ(View().m_boxMax.y, 0.5f);
+    EXPECT_EQ(View().m_scene.m_boxMax.y, 0.5f);
 }
 
 TEST_F(FrameCycleTest, FramesStartMoreThanThirtyMillisecondsApart)
@@ -179,7 +179,7 @@ TEST_F(FrameCycleTest, FramesStartMoreThanThirtyMillisecondsApart)
         CFluidView::s_lastFrameTime = c.last;
         offscreen::SetTickCount(c.now);
         const auto frames = offscreen::FramesPresented();
-        const Float3 pos = View().m_pos[7];
+        const Float3 pos = View().m_scene.m_pos[7];
         offscreen::Idle();
         if (c.frame) {
             EXPECT_EQ(offscreen::FramesPresented(), frames + 1);
@@ -187,7 +187,7 @@ TEST_F(FrameCycleTest, FramesStartMoreThanThirtyMillisecondsApart)
         } else {
             EXPECT_EQ(offscreen::FramesPresented(), frames);
             EXPECT_EQ(CFluidView::s_lastFrameTime, c.last);
-            EXPECT_EQ(std::memcmp(&pos, &View().m_pos[7], sizeof pos), 0);
+            EXPECT_EQ(std::memcmp(&pos, &View().m_scene.m_pos[7], sizeof pos), 0);
             EXPECT_EQ(GetTickCount(), c.now + 1) << "the idle call sleeps 1 ms";
         }
     }
@@ -207,55 +207,55 @@ TEST_F(FrameCycleTest, AHeldKeyActsOncePerFrame)
 {
     struct Case {
         int vKey;
-        float CFluidView::*member;
+        float FluidScene::*member;
         float step;
     };
     const Case cases[] = {
-        {VK_LEFT, &CFluidView::m_azimuth, 0.1f},  {VK_RIGHT, &CFluidView::m_azimuth, -0.1f},
-        {VK_UP, &CFluidView::m_polar, 0.1f},      {VK_DOWN, &CFluidView::m_polar, -0.1f},
-        {VK_NEXT, &CFluidView::m_distance, 0.1f}, {VK_PRIOR, &CFluidView::m_distance, -0.1f},
-        {'W', &CFluidView::m_isoLevel, -1.0f},    {'S', &CFluidView::m_isoLevel, 1.0f},
+        {VK_LEFT, &FluidScene::m_azimuth, 0.1f},  {VK_RIGHT, &FluidScene::m_azimuth, -0.1f},
+        {VK_UP, &FluidScene::m_polar, 0.1f},      {VK_DOWN, &FluidScene::m_polar, -0.1f},
+        {VK_NEXT, &FluidScene::m_distance, 0.1f}, {VK_PRIOR, &FluidScene::m_distance, -0.1f},
+        {'W', &FluidScene::m_isoLevel, -1.0f},    {'S', &FluidScene::m_isoLevel, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vKey);
-        float expected = View().*c.member;
+        float expected = View().m_scene.*c.member;
         offscreen::SetKeyDown(c.vKey, true);
         for (int frame = 0; frame < 3; ++frame) {
             ASSERT_TRUE(offscreen::RunFrame());
             expected = expected + c.step;
-            EXPECT_TRUE(SameBits(View().*c.member, expected));
+            EXPECT_TRUE(SameBits(View().m_scene.*c.member, expected));
         }
         offscreen::SetKeyDown(c.vKey, false);
         ASSERT_TRUE(offscreen::RunFrame());
-        EXPECT_TRUE(SameBits(View().*c.member, expected));
+        EXPECT_TRUE(SameBits(View().m_scene.*c.member, expected));
     }
 }
 
 TEST_F(FrameCycleTest, OpposingKeysApplyInTableOrder)
 {
-    const float before = View().m_azimuth;
+    const float before = View().m_scene.m_azimuth;
     offscreen::SetKeyDown(VK_LEFT, true);
     offscreen::SetKeyDown(VK_RIGHT, true);
     ASSERT_TRUE(offscreen::RunFrame());
     offscreen::SetKeyDown(VK_LEFT, false);
     offscreen::SetKeyDown(VK_RIGHT, false);
-    EXPECT_TRUE(SameBits(View().m_azimuth, (before + 0.1f) - 0.1f));
+    EXPECT_TRUE(SameBits(View().m_scene.m_azimuth, (before + 0.1f) - 0.1f));
 }
 
 TEST_F(FrameCycleTest, DraggingMovesTheBoxInThePlaneOfTheScreen)
 {
-    const Float3 max0 = View().m_boxMax;
-    const Float3 min0 = View().m_boxMin;
+    const Float3 max0 = View().m_scene.m_boxMax;
+    const Float3 min0 = View().m_scene.m_boxMin;
     offscreen::SendMouse(WM_LBUTTONDOWN, 100, 200);
     EXPECT_EQ(View().m_dragging, 1);
-    EXPECT_EQ(std::memcmp(&max0, &View().m_boxMax, sizeof max0), 0) << "a press moves nothing";
+    EXPECT_EQ(std::memcmp(&max0, &View().m_scene.m_boxMax, sizeof max0), 0) << "a press moves nothing";
 
     offscreen::SendMouse(WM_MOUSEMOVE, 130, 180);
     const double s = 30 * double(0.005f);
     const double t = -20 * -double(0.005f);
-    const double phi = View().m_azimuth;
+    const double phi = View().m_scene.m_azimuth;
     const double offset[3] = {-s * crmath::Sin(phi), s * crmath::Cos(phi), t};
-    const float* corners[2][2] = {{&max0.x, &View().m_boxMax.x}, {&min0.x, &View().m_boxMin.x}};
+    const float* corners[2][2] = {{&max0.x, &View().m_scene.m_boxMax.x}, {&min0.x, &View().m_scene.m_boxMin.x}};
     for (const auto& c : corners) {
         for (int k = 0; k < 3; ++k)
             EXPECT_TRUE(SameBits(c[1][k], static_cast<float>(double(c[0][k]) + offset[k]))) << k;
@@ -265,15 +265,15 @@ TEST_F(FrameCycleTest, DraggingMovesTheBoxInThePlaneOfTheScreen)
 
     offscreen::SendMouse(WM_LBUTTONUP, 130, 180);
     EXPECT_EQ(View().m_dragging, 0);
-    const Float3 after = View().m_boxMax;
+    const Float3 after = View().m_scene.m_boxMax;
     offscreen::SendMouse(WM_MOUSEMOVE, 300, 300);
-    EXPECT_EQ(std::memcmp(&after, &View().m_boxMax, sizeof after), 0) << "no drag without the button";
+    EXPECT_EQ(std::memcmp(&after, &View().m_scene.m_boxMax, sizeof after), 0) << "no drag without the button";
 
     // The next step pulls the particles into the moved box.
     ASSERT_TRUE(offscreen::RunFrame());
-    for (const Float3& p : View().m_pos) {
-        ASSERT_TRUE(p.x >= View().m_boxMin.x && p.x <= View().m_boxMax.x);
-        ASSERT_TRUE(p.z >= View().m_boxMin.z && p.z <= View().m_boxMax.z);
+    for (const Float3& p : View().m_scene.m_pos) {
+        ASSERT_TRUE(p.x >= View().m_scene.m_boxMin.x && p.x <= View().m_scene.m_boxMax.x);
+        ASSERT_TRUE(p.z >= View().m_scene.m_boxMin.z && p.z <= View().m_scene.m_boxMax.z);
     }
 }
 

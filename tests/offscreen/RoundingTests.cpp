@@ -30,12 +30,12 @@ TEST(RoundingTest, CellNormalRoundsTheDifferencesBeforeNormalising)
         {800, 0x1.02fd18p+4f}, {801, 0x1.63714ep+4f}, {840, 0x1.53c466p+4f}, {841, 0x1.c1c736p+4f},
     };
     for (const auto& c : corners)
-        view->m_density[n + c.offset] = c.density;
-    view->m_hasCrossZ[n] = 1;
+        view->m_scene.m_density[n + c.offset] = c.density;
+    view->m_scene.m_hasCrossZ[n] = 1;
     view->ComputeNodeNormals();
-    EXPECT_EQ(Bits(view->m_nodeNormal[n].x), 0xbeca89a6u);
-    EXPECT_EQ(Bits(view->m_nodeNormal[n].y), 0xbed93a7eu);
-    EXPECT_EQ(Bits(view->m_nodeNormal[n].z), 0xbf5086f3u);
+    EXPECT_EQ(Bits(view->m_scene.m_nodeNormal[n].x), 0xbeca89a6u);
+    EXPECT_EQ(Bits(view->m_scene.m_nodeNormal[n].y), 0xbed93a7eu);
+    EXPECT_EQ(Bits(view->m_scene.m_nodeNormal[n].z), 0xbf5086f3u);
 }
 
 } // namespace

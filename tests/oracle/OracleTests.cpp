@@ -23,18 +23,24 @@ namespace {
 struct Member {
     const char* name;
     const void* (*at)(const CFluidView&);
-    std::size_t size;
+    std::size_t (*size)(const CFluidView&);
 };
 
-#define SCENE_MEMBER(m) {#m, [](const CFluidView& v) -> const void* { return &v.m; }, sizeof(CFluidView::m)}
+#define SCENE_MEMBER(m)                                                                                                \
+    {#m, [](const CFluidView& v) -> const void* { return &v.m_scene.m; },                                             \
+     [](const CFluidView&) { return sizeof(FluidScene::m); }}
+#define SCENE_ARRAY(m)                                                                                                 \
+    {#m, [](const CFluidView& v) -> const void* { return v.m_scene.m.begin(); },                                      \
+     [](const CFluidView& v) { return v.m_scene.m.bytes(); }}
 const Member kMembers[] = {
-    SCENE_MEMBER(m_density),      SCENE_MEMBER(m_nodePos),      SCENE_MEMBER(m_crossX),
-    SCENE_MEMBER(m_crossY),       SCENE_MEMBER(m_crossZ),       SCENE_MEMBER(m_crossNormalX),
-    SCENE_MEMBER(m_crossNormalY), SCENE_MEMBER(m_crossNormalZ), SCENE_MEMBER(m_nodeNormal),
-    SCENE_MEMBER(m_hasCrossX),    SCENE_MEMBER(m_hasCrossY),    SCENE_MEMBER(m_hasCrossZ),
-    SCENE_MEMBER(m_pos),          SCENE_MEMBER(m_prevPos),      SCENE_MEMBER(m_vel),
-    SCENE_MEMBER(m_boxMax),       SCENE_MEMBER(m_boxMin),
+    SCENE_ARRAY(m_density),      SCENE_ARRAY(m_nodePos),      SCENE_ARRAY(m_crossX),
+    SCENE_ARRAY(m_crossY),       SCENE_ARRAY(m_crossZ),       SCENE_ARRAY(m_crossNormalX),
+    SCENE_ARRAY(m_crossNormalY), SCENE_ARRAY(m_crossNormalZ), SCENE_ARRAY(m_nodeNormal),
+    SCENE_ARRAY(m_hasCrossX),    SCENE_ARRAY(m_hasCrossY),    SCENE_ARRAY(m_hasCrossZ),
+    SCENE_ARRAY(m_pos),          SCENE_ARRAY(m_prevPos),      SCENE_ARRAY(m_vel),
+    SCENE_MEMBER(m_boxMax),      SCENE_MEMBER(m_boxMin),
 };
+#undef SCENE_ARRAY
 #undef SCENE_MEMBER
 
 // The members that differ, with the first differing byte of each; empty when all agree.
@@ -44,7 +50,7 @@ std::string Differences(const CFluidView& program, const CFluidView& reference)
     for (const Member& m : kMembers) {
         const auto* a = static_cast<const unsigned char*>(m.at(program));
         const auto* b = static_cast<const unsigned char*>(m.at(reference));
-        if (std::memcmp(a, b, m.size) == 0)
+        if (std::memcmp(a, b, m.size(program)) == 0)
             continue;
         std::size_t k = 0;
         while (a[k] == b[k])
@@ -156,12 +162,12 @@ TEST_P(SessionTest, EveryFrameMatchesTheReferenceStages)
     for (int frame = 1; frame <= SESSION_FRAMES; ++frame) {
         DeliverInput(frame);
         // Drags move the box between frames; the step of this frame sees where it is now.
-        reference->m_boxMin = program.m_boxMin;
-        reference->m_boxMax = program.m_boxMax;
+        reference->m_scene.m_boxMin = program.m_scene.m_boxMin;
+        reference->m_scene.m_boxMax = program.m_scene.m_boxMax;
         ASSERT_TRUE(offscreen::RunFrame()) << "frame " << frame;
         ASSERT_EQ(offscreen::FramesPresented(), static_cast<std::uint64_t>(frame));
         // Held keys change the iso level at the start of the frame.
-        reference->m_isoLevel = program.m_isoLevel;
+        reference->m_scene.m_isoLevel = program.m_scene.m_isoLevel;
 
         ReferenceStepParticles(*reference, random);
         if (frame == 1)
@@ -194,60 +200,60 @@ void Lattice(CFluidView& v, Float3 from, float spacing, int side)
 {
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
         const float jitter = 0.013f * static_cast<float>((i * 7919) % 17) / 17.0f;
-        v.m_pos[i] = {from.x + spacing * static_cast<float>(i % side) + jitter,
+        v.m_scene.m_pos[i] = {from.x + spacing * static_cast<float>(i % side) + jitter,
                       from.y + spacing * static_cast<float>(i / side % side) - jitter,
                       from.z + spacing * static_cast<float>(i / (side * side)) + 0.5f * jitter};
-        v.m_vel[i] = {0.003f * static_cast<float>(i % 5) - 0.006f, 0.0f, 0.002f * static_cast<float>(i % 3)};
-        v.m_prevPos[i] = v.m_pos[i];
+        v.m_scene.m_vel[i] = {0.003f * static_cast<float>(i % 5) - 0.006f, 0.0f, 0.002f * static_cast<float>(i % 3)};
+        v.m_scene.m_prevPos[i] = v.m_scene.m_pos[i];
     }
 }
 
 const Scene kScenes[] = {
     {"DenseClusterWithNonFiniteParticles",
      [](CFluidView& v) {
-         v.m_boxMin = DEFAULT_BOX_MIN;
-         v.m_boxMax = DEFAULT_BOX_MAX;
+         v.m_scene.m_boxMin = DEFAULT_BOX_MIN;
+         v.m_scene.m_boxMax = DEFAULT_BOX_MAX;
          Lattice(v, {-0.3f, -0.3f, -0.3f}, 0.04f, 8);
          const float inf = std::numeric_limits<float>::infinity();
          const float nan = std::numeric_limits<float>::quiet_NaN();
-         v.m_pos[7].x = nan;
-         v.m_pos[40].y = inf;
-         v.m_pos[41].z = -inf;
-         v.m_vel[200] = {nan, 0.0f, 0.0f};
-         v.m_pos[399] = {1e30f, -1e30f, 1e30f};
+         v.m_scene.m_pos[7].x = nan;
+         v.m_scene.m_pos[40].y = inf;
+         v.m_scene.m_pos[41].z = -inf;
+         v.m_scene.m_vel[200] = {nan, 0.0f, 0.0f};
+         v.m_scene.m_pos[399] = {1e30f, -1e30f, 1e30f};
      }},
     {"CoincidentParticlesAndParticlesOnNodes",
      [](CFluidView& v) {
-         v.m_boxMin = DEFAULT_BOX_MIN;
-         v.m_boxMax = DEFAULT_BOX_MAX;
+         v.m_scene.m_boxMin = DEFAULT_BOX_MIN;
+         v.m_scene.m_boxMax = DEFAULT_BOX_MAX;
          Lattice(v, {-0.9f, -0.4f, -0.9f}, 0.09f, 10);
          for (int i = 100; i < 140; i += 2)
-             v.m_pos[i + 1] = v.m_pos[i];
+             v.m_scene.m_pos[i + 1] = v.m_scene.m_pos[i];
          // Exactly on the first node before the first step: an infinite term.
-         v.m_pos[300] = v.m_prevPos[300] = DEFAULT_BOX_MIN;
+         v.m_scene.m_pos[300] = v.m_scene.m_prevPos[300] = DEFAULT_BOX_MIN;
      }},
     {"WindowsCutByEveryWallOfAMovedBox",
      [](CFluidView& v) {
-         v.m_boxMin = {-0.7f, -0.35f, -1.3f};
-         v.m_boxMax = {1.1f, 0.9f, 0.4f};
+         v.m_scene.m_boxMin = {-0.7f, -0.35f, -1.3f};
+         v.m_scene.m_boxMax = {1.1f, 0.9f, 0.4f};
          // Corners, faces and a little outside each wall: windows of every width.
          for (int i = 0; i < PARTICLE_COUNT; ++i) {
              const float f = static_cast<float>(i % 20) / 19.0f;
              const float g = static_cast<float>(i / 20) / 19.0f;
-             const float lo[3] = {v.m_boxMin.x, v.m_boxMin.y, v.m_boxMin.z};
-             const float hi[3] = {v.m_boxMax.x, v.m_boxMax.y, v.m_boxMax.z};
+             const float lo[3] = {v.m_scene.m_boxMin.x, v.m_scene.m_boxMin.y, v.m_scene.m_boxMin.z};
+             const float hi[3] = {v.m_scene.m_boxMax.x, v.m_scene.m_boxMax.y, v.m_scene.m_boxMax.z};
              float c[3];
              for (int k = 0; k < 3; ++k)
                  c[k] = lo[k] + (hi[k] - lo[k]) * (k == i % 3 ? (i % 2 ? 1.02f : -0.02f) : (k == 0 ? f : g));
-             v.m_pos[i] = {c[0], c[1], c[2]};
-             v.m_vel[i] = {0.0f, 0.0f, 0.0f};
-             v.m_prevPos[i] = v.m_pos[i];
+             v.m_scene.m_pos[i] = {c[0], c[1], c[2]};
+             v.m_scene.m_vel[i] = {0.0f, 0.0f, 0.0f};
+             v.m_scene.m_prevPos[i] = v.m_scene.m_pos[i];
          }
      }},
     {"FlatBox",
      [](CFluidView& v) {
-         v.m_boxMin = {0.25f, -0.5f, -1.0f};
-         v.m_boxMax = {0.25f, 0.5f, 1.0f};
+         v.m_scene.m_boxMin = {0.25f, -0.5f, -1.0f};
+         v.m_scene.m_boxMax = {0.25f, 0.5f, 1.0f};
          Lattice(v, {0.2f, -0.4f, -0.9f}, 0.05f, 7);
      }},
 };

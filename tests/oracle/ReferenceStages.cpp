@@ -20,10 +20,6 @@ void ConstrainCoordinate(float& c, float lo, float hi, ReferenceRandom& random)
         c = static_cast<float>(static_cast<double>(hi) - RandomFraction(random) * static_cast<double>(WALL_OFFSET_SCALE));
 }
 
-constexpr float NODE_SPACING_XZ = 0.025641026f;
-constexpr float NODE_SPACING_Y = 0.05263158f;
-constexpr float WINDOW_SCALE_XZ = 0.025f;
-constexpr float WINDOW_SCALE_Y = 0.05f;
 constexpr int WINDOW_NODES = 9;
 constexpr double WINDOW_HALF = 4.0;
 
@@ -65,9 +61,9 @@ bool EdgeCrossing(const Float3& p1, float d1, const Float3& p2, float d2, float 
 // Any of the cell's twelve edges crossed: the four z edges, the four y edges, the four x edges.
 bool CellActive(const CFluidView& v, int n)
 {
-    return v.m_hasCrossZ[n] || v.m_hasCrossZ[n + 1] || v.m_hasCrossZ[n + 41] || v.m_hasCrossZ[n + 40] ||
-           v.m_hasCrossY[n] || v.m_hasCrossY[n + 1] || v.m_hasCrossY[n + 801] || v.m_hasCrossY[n + 800] ||
-           v.m_hasCrossX[n] || v.m_hasCrossX[n + 40] || v.m_hasCrossX[n + 840] || v.m_hasCrossX[n + 800];
+    return v.m_scene.m_hasCrossZ[n] || v.m_scene.m_hasCrossZ[n + 1] || v.m_scene.m_hasCrossZ[n + 41] || v.m_scene.m_hasCrossZ[n + 40] ||
+           v.m_scene.m_hasCrossY[n] || v.m_scene.m_hasCrossY[n + 1] || v.m_scene.m_hasCrossY[n + 801] || v.m_scene.m_hasCrossY[n + 800] ||
+           v.m_scene.m_hasCrossX[n] || v.m_scene.m_hasCrossX[n + 40] || v.m_scene.m_hasCrossX[n + 840] || v.m_scene.m_hasCrossX[n + 800];
 }
 
 Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float3& d)
@@ -82,25 +78,25 @@ Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float
 
 void ReferenceSeedParticles(CFluidView& v, ReferenceRandom& random)
 {
-    v.m_boxMax = DEFAULT_BOX_MAX;
-    v.m_boxMin = DEFAULT_BOX_MIN;
+    v.m_scene.m_boxMax = DEFAULT_BOX_MAX;
+    v.m_scene.m_boxMin = DEFAULT_BOX_MIN;
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
         const float z = static_cast<float>(RandomFraction(random));
         const float y = static_cast<float>(RandomFraction(random));
         const float x = static_cast<float>(RandomFraction(random));
-        v.m_pos[i] = {x, y, z};
-        v.m_vel[i] = {0.0f, 0.0f, 0.0f};
-        v.m_prevPos[i] = v.m_pos[i];
+        v.m_scene.m_pos[i] = {x, y, z};
+        v.m_scene.m_vel[i] = {0.0f, 0.0f, 0.0f};
+        v.m_scene.m_prevPos[i] = v.m_scene.m_pos[i];
     }
 }
 
 void ReferenceStepParticles(CFluidView& v, ReferenceRandom& random)
 {
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        Float3& p = v.m_pos[i];
-        p.x = p.x + v.m_vel[i].x;
-        p.y = p.y + v.m_vel[i].y;
-        p.z = p.z + v.m_vel[i].z;
+        Float3& p = v.m_scene.m_pos[i];
+        p.x = p.x + v.m_scene.m_vel[i].x;
+        p.y = p.y + v.m_scene.m_vel[i].y;
+        p.z = p.z + v.m_scene.m_vel[i].z;
         p.z = p.z - GRAVITY_PER_STEP;
     }
 
@@ -108,8 +104,8 @@ void ReferenceStepParticles(CFluidView& v, ReferenceRandom& random)
         for (int j = 0; j < PARTICLE_COUNT; ++j) {
             if (j == i)
                 continue;
-            Float3& a = v.m_pos[i];
-            Float3& b = v.m_pos[j];
+            Float3& a = v.m_scene.m_pos[i];
+            Float3& b = v.m_scene.m_pos[j];
             const float delta[3] = {a.x - b.x, a.y - b.y, a.z - b.z};
             const double dx = delta[0];
             const double dy = delta[1];
@@ -128,35 +124,35 @@ void ReferenceStepParticles(CFluidView& v, ReferenceRandom& random)
         }
     }
 
-    for (Float3& p : v.m_pos) {
-        ConstrainCoordinate(p.x, v.m_boxMin.x, v.m_boxMax.x, random);
-        ConstrainCoordinate(p.y, v.m_boxMin.y, v.m_boxMax.y, random);
-        ConstrainCoordinate(p.z, v.m_boxMin.z, v.m_boxMax.z, random);
+    for (Float3& p : v.m_scene.m_pos) {
+        ConstrainCoordinate(p.x, v.m_scene.m_boxMin.x, v.m_scene.m_boxMax.x, random);
+        ConstrainCoordinate(p.y, v.m_scene.m_boxMin.y, v.m_scene.m_boxMax.y, random);
+        ConstrainCoordinate(p.z, v.m_scene.m_boxMin.z, v.m_scene.m_boxMax.z, random);
     }
 
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        v.m_vel[i].x = v.m_pos[i].x - v.m_prevPos[i].x;
-        v.m_vel[i].y = v.m_pos[i].y - v.m_prevPos[i].y;
-        v.m_vel[i].z = v.m_pos[i].z - v.m_prevPos[i].z;
+        v.m_scene.m_vel[i].x = v.m_scene.m_pos[i].x - v.m_scene.m_prevPos[i].x;
+        v.m_scene.m_vel[i].y = v.m_scene.m_pos[i].y - v.m_scene.m_prevPos[i].y;
+        v.m_scene.m_vel[i].z = v.m_scene.m_pos[i].z - v.m_scene.m_prevPos[i].z;
     }
     for (int i = 0; i < PARTICLE_COUNT; ++i)
-        v.m_prevPos[i] = v.m_pos[i];
+        v.m_scene.m_prevPos[i] = v.m_scene.m_pos[i];
 }
 
 void ReferenceBuildDensityField(CFluidView& v)
 {
-    const float rx = v.m_boxMax.x - v.m_boxMin.x;
-    const float ry = v.m_boxMax.y - v.m_boxMin.y;
-    const float rz = v.m_boxMax.z - v.m_boxMin.z;
+    const float rx = v.m_scene.m_boxMax.x - v.m_scene.m_boxMin.x;
+    const float ry = v.m_scene.m_boxMax.y - v.m_scene.m_boxMin.y;
+    const float rz = v.m_scene.m_boxMax.z - v.m_scene.m_boxMin.z;
 
     for (int z = 0; z < GRID_NZ; ++z) {
         for (int y = 0; y < GRID_NY; ++y) {
             for (int x = 0; x < GRID_NX; ++x) {
                 const int n = NodeIndex(x, y, z);
-                v.m_nodePos[n].x = static_cast<float>((double(x) * double(rx)) * double(NODE_SPACING_XZ) + double(v.m_boxMin.x));
-                v.m_nodePos[n].y = static_cast<float>((double(y) * double(ry)) * double(NODE_SPACING_Y) + double(v.m_boxMin.y));
-                v.m_nodePos[n].z = static_cast<float>((double(z) * double(rz)) * double(NODE_SPACING_XZ) + double(v.m_boxMin.z));
-                v.m_density[n] = 0.0f;
+                v.m_scene.m_nodePos[n].x = static_cast<float>((double(x) * double(rx)) * double(NODE_SPACING_XZ) + double(v.m_scene.m_boxMin.x));
+                v.m_scene.m_nodePos[n].y = static_cast<float>((double(y) * double(ry)) * double(NODE_SPACING_Y) + double(v.m_scene.m_boxMin.y));
+                v.m_scene.m_nodePos[n].z = static_cast<float>((double(z) * double(rz)) * double(NODE_SPACING_XZ) + double(v.m_scene.m_boxMin.z));
+                v.m_scene.m_density[n] = 0.0f;
             }
         }
     }
@@ -166,22 +162,22 @@ void ReferenceBuildDensityField(CFluidView& v)
     const float sz = static_cast<float>(1.0 / (double(rz) * double(WINDOW_SCALE_XZ)));
 
     for (int i = 0; i < PARTICLE_COUNT; ++i) {
-        const Float3& p = v.m_pos[i];
+        const Float3& p = v.m_scene.m_pos[i];
         int x0, x1, y0, y1, z0, z1;
-        if (!AxisWindow((double(p.x) - double(v.m_boxMin.x)) * double(sx) - WINDOW_HALF, GRID_NX, x0, x1) ||
-            !AxisWindow((double(p.y) - double(v.m_boxMin.y)) * double(sy) - WINDOW_HALF, GRID_NY, y0, y1) ||
-            !AxisWindow((double(p.z) - double(v.m_boxMin.z)) * double(sz) - WINDOW_HALF, GRID_NZ, z0, z1))
+        if (!AxisWindow((double(p.x) - double(v.m_scene.m_boxMin.x)) * double(sx) - WINDOW_HALF, GRID_NX, x0, x1) ||
+            !AxisWindow((double(p.y) - double(v.m_scene.m_boxMin.y)) * double(sy) - WINDOW_HALF, GRID_NY, y0, y1) ||
+            !AxisWindow((double(p.z) - double(v.m_scene.m_boxMin.z)) * double(sz) - WINDOW_HALF, GRID_NZ, z0, z1))
             continue;
         for (int z = z0; z < z1; ++z) {
             for (int y = y0; y < y1; ++y) {
                 for (int x = x0; x < x1; ++x) {
                     const int n = NodeIndex(x, y, z);
-                    const double dx = double(v.m_nodePos[n].x) - double(p.x);
-                    const double dy = double(v.m_nodePos[n].y) - double(p.y);
-                    const double dz = double(v.m_nodePos[n].z) - double(p.z);
+                    const double dx = double(v.m_scene.m_nodePos[n].x) - double(p.x);
+                    const double dy = double(v.m_scene.m_nodePos[n].y) - double(p.y);
+                    const double dz = double(v.m_scene.m_nodePos[n].z) - double(p.z);
                     const double d = std::sqrt((dx * dx + dy * dy) + dz * dz);
                     if (d < 1.0)
-                        v.m_density[n] = static_cast<float>((1.0 / d - 1.0) + double(v.m_density[n]));
+                        v.m_scene.m_density[n] = static_cast<float>((1.0 / d - 1.0) + double(v.m_scene.m_density[n]));
                 }
             }
         }
@@ -190,27 +186,27 @@ void ReferenceBuildDensityField(CFluidView& v)
 
 void ReferenceFindCrossings(CFluidView& v)
 {
-    const float iso = v.m_isoLevel;
+    const float iso = v.m_scene.m_isoLevel;
     for (int z = 0; z < GRID_NZ; ++z)
         for (int y = 0; y < GRID_NY; ++y)
             for (int x = 0; x < GRID_NX - 1; ++x) {
                 const int n = NodeIndex(x, y, z);
                 const int m = n + NODE_STEP_X;
-                v.m_hasCrossX[n] = EdgeCrossing(v.m_nodePos[n], v.m_density[n], v.m_nodePos[m], v.m_density[m], iso, v.m_crossX[n]);
+                v.m_scene.m_hasCrossX[n] = EdgeCrossing(v.m_scene.m_nodePos[n], v.m_scene.m_density[n], v.m_scene.m_nodePos[m], v.m_scene.m_density[m], iso, v.m_scene.m_crossX[n]);
             }
     for (int z = 0; z < GRID_NZ; ++z)
         for (int x = 0; x < GRID_NX; ++x)
             for (int y = 0; y < GRID_NY - 1; ++y) {
                 const int n = NodeIndex(x, y, z);
                 const int m = n + NODE_STEP_Y;
-                v.m_hasCrossY[n] = EdgeCrossing(v.m_nodePos[n], v.m_density[n], v.m_nodePos[m], v.m_density[m], iso, v.m_crossY[n]);
+                v.m_scene.m_hasCrossY[n] = EdgeCrossing(v.m_scene.m_nodePos[n], v.m_scene.m_density[n], v.m_scene.m_nodePos[m], v.m_scene.m_density[m], iso, v.m_scene.m_crossY[n]);
             }
     for (int y = 0; y < GRID_NY; ++y)
         for (int x = 0; x < GRID_NX; ++x)
             for (int z = 0; z < GRID_NZ - 1; ++z) {
                 const int n = NodeIndex(x, y, z);
                 const int m = n + NODE_STEP_Z;
-                v.m_hasCrossZ[n] = EdgeCrossing(v.m_nodePos[n], v.m_density[n], v.m_nodePos[m], v.m_density[m], iso, v.m_crossZ[n]);
+                v.m_scene.m_hasCrossZ[n] = EdgeCrossing(v.m_scene.m_nodePos[n], v.m_scene.m_density[n], v.m_scene.m_nodePos[m], v.m_scene.m_density[m], iso, v.m_scene.m_crossZ[n]);
             }
 }
 
@@ -220,17 +216,17 @@ void ReferenceComputeNodeNormals(CFluidView& v)
         for (int y = 0; y < GRID_NY - 1; ++y) {
             for (int x = 0; x < GRID_NX - 1; ++x) {
                 const int n = NodeIndex(x, y, z);
-                v.m_nodeNormal[n] = {0.0f, 0.0f, 0.0f};
+                v.m_scene.m_nodeNormal[n] = {0.0f, 0.0f, 0.0f};
                 if (!CellActive(v, n))
                     continue;
-                const double f000 = v.m_density[n];
-                const double f100 = v.m_density[n + 1];
-                const double f010 = v.m_density[n + 40];
-                const double f110 = v.m_density[n + 41];
-                const double f001 = v.m_density[n + 800];
-                const double f101 = v.m_density[n + 801];
-                const double f011 = v.m_density[n + 840];
-                const double f111 = v.m_density[n + 841];
+                const double f000 = v.m_scene.m_density[n];
+                const double f100 = v.m_scene.m_density[n + 1];
+                const double f010 = v.m_scene.m_density[n + 40];
+                const double f110 = v.m_scene.m_density[n + 41];
+                const double f001 = v.m_scene.m_density[n + 800];
+                const double f101 = v.m_scene.m_density[n + 801];
+                const double f011 = v.m_scene.m_density[n + 840];
+                const double f111 = v.m_scene.m_density[n + 841];
                 const Float3 g = {
                     static_cast<float>((((f000 - f100) + (f011 - f111)) + (f010 - f110)) + (f001 - f101)),
                     static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
@@ -242,7 +238,7 @@ void ReferenceComputeNodeNormals(CFluidView& v)
                     const float u = static_cast<float>(double(c) * s);
                     return std::isnan(u) ? std::numeric_limits<float>::quiet_NaN() : u;
                 };
-                v.m_nodeNormal[n] = {unit(g.x), unit(g.y), unit(g.z)};
+                v.m_scene.m_nodeNormal[n] = {unit(g.x), unit(g.y), unit(g.z)};
             }
         }
     }
@@ -250,22 +246,22 @@ void ReferenceComputeNodeNormals(CFluidView& v)
 
 void ReferenceComputeCrossingNormals(CFluidView& v)
 {
-    const Float3* const normal = v.m_nodeNormal;
+    const Float3* const normal = v.m_scene.m_nodeNormal;
     for (int z = 0; z < GRID_NZ; ++z) {
         for (int y = 0; y < GRID_NY; ++y) {
             for (int x = 0; x < GRID_NX; ++x) {
                 const int n = NodeIndex(x, y, z);
                 const int m = NodeIndex(x < GRID_NX - 2 ? x : GRID_NX - 2, y < GRID_NY - 2 ? y : GRID_NY - 2,
                                         z < GRID_NZ - 2 ? z : GRID_NZ - 2);
-                v.m_crossNormalX[n] = normal[m];
-                v.m_crossNormalY[n] = normal[m];
-                v.m_crossNormalZ[n] = normal[m];
+                v.m_scene.m_crossNormalX[n] = normal[m];
+                v.m_scene.m_crossNormalY[n] = normal[m];
+                v.m_scene.m_crossNormalZ[n] = normal[m];
                 const bool inner = x >= 2 && x <= GRID_NX - 3 && y >= 2 && y <= GRID_NY - 3 && z >= 2 && z <= GRID_NZ - 3;
                 if (!inner || !CellActive(v, n))
                     continue;
-                v.m_crossNormalX[n] = MeanOfFour(normal[n], normal[n - 40], normal[n - 840], normal[n - 800]);
-                v.m_crossNormalY[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 801], normal[n - 800]);
-                v.m_crossNormalZ[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 41], normal[n - 40]);
+                v.m_scene.m_crossNormalX[n] = MeanOfFour(normal[n], normal[n - 40], normal[n - 840], normal[n - 800]);
+                v.m_scene.m_crossNormalY[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 801], normal[n - 800]);
+                v.m_scene.m_crossNormalZ[n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 41], normal[n - 40]);
             }
         }
     }

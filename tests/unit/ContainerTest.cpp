@@ -9,8 +9,8 @@ protected:
     {
         SceneTest::SetUp();
         // Unequal extents away from the origin, so that axes cannot be mixed up.
-        view->m_boxMin = {-0.3f, -0.2f, -0.9f};
-        view->m_boxMax = {1.1f, 0.6f, 0.4f};
+        view->m_scene.m_boxMin = {-0.3f, -0.2f, -0.9f};
+        view->m_scene.m_boxMax = {1.1f, 0.6f, 0.4f};
         BuildGrid();
         glrec::Reset();
         view->DrawContainer();

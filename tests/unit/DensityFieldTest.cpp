@@ -35,7 +35,7 @@ Reach Reached(const CFluidView& view)
     for (int z = 0; z < GRID_NZ; ++z)
         for (int y = 0; y < GRID_NY; ++y)
             for (int x = 0; x < GRID_NX; ++x)
-                if (view.m_density[NodeIndex(x, y, z)] != 0.0f) {
+                if (view.m_scene.m_density[NodeIndex(x, y, z)] != 0.0f) {
                     r.x.Add(x);
                     r.y.Add(y);
                     r.z.Add(z);
@@ -49,18 +49,18 @@ Reach Reached(const CFluidView& view)
 TEST_F(DensityFieldTest, NodesSpanTheBoxInEqualStepsFromTheLowerCorner)
 {
     // A box away from the origin and of unequal extents, as after a drag.
-    view->m_boxMin = {-0.75f, -0.25f, -1.5f};
-    view->m_boxMax = {1.25f, 0.75f, 0.5f};
+    view->m_scene.m_boxMin = {-0.75f, -0.25f, -1.5f};
+    view->m_scene.m_boxMax = {1.25f, 0.75f, 0.5f};
     BuildGrid();
-    EXPECT_TRUE(SameBits(Node(0, 0, 0), view->m_boxMin));
-    EXPECT_TRUE(SameBits(Node(39, 19, 39), view->m_boxMax));
+    EXPECT_TRUE(SameBits(Node(0, 0, 0), view->m_scene.m_boxMin));
+    EXPECT_TRUE(SameBits(Node(39, 19, 39), view->m_scene.m_boxMax));
     // Nodes where one rounding of the double expression differs both from float steps
     // and from dividing by 39 or 19.
     EXPECT_EQ(Node(13, 0, 0).x, FromBits(0xBDAAAAAAu));
     EXPECT_EQ(Node(0, 5, 0).y, FromBits(0x3C579438u));
     EXPECT_EQ(Node(0, 0, 29).z, FromBits(0xBC520D0Cu));
     for (int n = 0; n < GRID_NODES; ++n)
-        ASSERT_EQ(view->m_density[n], 0.0f);
+        ASSERT_EQ(view->m_scene.m_density[n], 0.0f);
 }
 
 // Windows of single particles in the default box, given as offsets from the lower corner;
@@ -81,7 +81,7 @@ class DensityWindowTest : public SceneTest, public ::testing::WithParamInterface
 TEST_P(DensityWindowTest, ParticleReachesItsWindow)
 {
     const WindowCase& c = GetParam();
-    view->m_pos[17] = {DEFAULT_BOX_MIN.x + c.offset.x, DEFAULT_BOX_MIN.y + c.offset.y, DEFAULT_BOX_MIN.z + c.offset.z};
+    view->m_scene.m_pos[17] = {DEFAULT_BOX_MIN.x + c.offset.x, DEFAULT_BOX_MIN.y + c.offset.y, DEFAULT_BOX_MIN.z + c.offset.z};
     view->BuildDensityField();
     const Reach r = Reached(*view);
     EXPECT_EQ(r.x.lo, c.x0);
@@ -108,24 +108,24 @@ INSTANTIATE_TEST_SUITE_P(DefaultBox, DensityWindowTest,
 
 TEST_F(DensityFieldTest, ParticleOnANodeMakesItInfiniteAndOthersGetOneOverDMinusOne)
 {
-    view->m_pos[0] = DEFAULT_BOX_MIN;
+    view->m_scene.m_pos[0] = DEFAULT_BOX_MIN;
     view->BuildDensityField();
-    EXPECT_EQ(view->m_density[0], INF);
+    EXPECT_EQ(view->m_scene.m_density[0], INF);
     EXPECT_EQ(Reached(*view).nodes, 125);
 
-    const Float3& p = view->m_pos[0];
+    const Float3& p = view->m_scene.m_pos[0];
     const Float3& q = Node(2, 1, 3);
     const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, dz = double(q.z) - p.z;
     const double d = std::sqrt((dx * dx + dy * dy) + dz * dz);
-    EXPECT_EQ(view->m_density[NodeIndex(2, 1, 3)], static_cast<float>(1.0 / d - 1.0));
+    EXPECT_EQ(view->m_scene.m_density[NodeIndex(2, 1, 3)], static_cast<float>(1.0 / d - 1.0));
 }
 
 TEST_F(DensityFieldTest, ParticlesFarOutsideOrNotFiniteAddNothing)
 {
-    view->m_pos[3] = {0.1f, 0.05f, -0.2f};
-    view->m_pos[9] = {0.3f, -0.1f, 0.4f};
+    view->m_scene.m_pos[3] = {0.1f, 0.05f, -0.2f};
+    view->m_scene.m_pos[9] = {0.3f, -0.1f, 0.4f};
     view->BuildDensityField();
-    std::vector<float> reference(view->m_density, view->m_density + GRID_NODES);
+    std::vector<float> reference(view->m_scene.m_density.begin(), view->m_scene.m_density.end());
 
     const Float3 strays[] = {
         {NaN, 0.0f, 0.0f},   {0.0f, NaN, 0.0f},     {0.0f, 0.0f, NaN},     {INF, 0.0f, 0.0f},
@@ -136,9 +136,9 @@ TEST_F(DensityFieldTest, ParticlesFarOutsideOrNotFiniteAddNothing)
     };
     int slot = 20;
     for (const Float3& s : strays)
-        view->m_pos[slot++] = s;
+        view->m_scene.m_pos[slot++] = s;
     view->BuildDensityField();
-    EXPECT_EQ(std::memcmp(reference.data(), view->m_density, sizeof view->m_density), 0);
+    EXPECT_EQ(std::memcmp(reference.data(), view->m_scene.m_density, view->m_scene.m_density.bytes()), 0);
 }
 
 TEST_F(DensityFieldTest, TermsAddInDoubleToTheStoredSumInParticleOrder)
@@ -147,7 +147,7 @@ TEST_F(DensityFieldTest, TermsAddInDoubleToTheStoredSumInParticleOrder)
     const Float3 cluster[] = {{0.031f, 0.013f, 0.047f}, {-0.02f, 0.04f, 0.011f}, {0.066f, -0.03f, 0.02f},
                               {0.005f, 0.071f, -0.043f}, {-0.052f, -0.017f, 0.038f}, {0.044f, 0.029f, -0.061f}};
     for (int i = 0; i < 6; ++i)
-        view->m_pos[100 + 7 * i] = cluster[i];
+        view->m_scene.m_pos[100 + 7 * i] = cluster[i];
     view->BuildDensityField();
     // Adding the rounded terms as floats would differ at about a quarter of these nodes.
     for (int z = 19; z <= 21; ++z)
@@ -159,19 +159,19 @@ TEST_F(DensityFieldTest, TermsAddInDoubleToTheStoredSumInParticleOrder)
                     const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, dz = double(q.z) - p.z;
                     sum = static_cast<float>((1.0 / std::sqrt((dx * dx + dy * dy) + dz * dz) - 1.0) + double(sum));
                 }
-                EXPECT_EQ(view->m_density[NodeIndex(x, y, z)], sum) << x << " " << y << " " << z;
+                EXPECT_EQ(view->m_scene.m_density[NodeIndex(x, y, z)], sum) << x << " " << y << " " << z;
             }
 }
 
 TEST_F(DensityFieldTest, CoincidentParticlesAddTheirTermTwice)
 {
     const Float3 p = {0.1f, 0.05f, -0.2f};
-    view->m_pos[0] = p;
-    view->m_pos[1] = p;
+    view->m_scene.m_pos[0] = p;
+    view->m_scene.m_pos[1] = p;
     view->BuildDensityField();
     const Float3& q = Node(20, 11, 18);
     const double dx = double(q.x) - p.x, dy = double(q.y) - p.y, dz = double(q.z) - p.z;
     const double term = 1.0 / std::sqrt((dx * dx + dy * dy) + dz * dz) - 1.0;
     // The second term is added in double to the stored float of the first.
-    EXPECT_EQ(view->m_density[NodeIndex(20, 11, 18)], static_cast<float>(term + double(static_cast<float>(term))));
+    EXPECT_EQ(view->m_scene.m_density[NodeIndex(20, 11, 18)], static_cast<float>(term + double(static_cast<float>(term))));
 }

@@ -72,37 +72,37 @@ TEST_F(FindCrossingsTest, AlternatingFieldCrossesEveryEdgeButNoneOfTheLastLayers
         for (int y = 0; y < GRID_NY; ++y)
             for (int x = 0; x < GRID_NX; ++x) {
                 const int n = NodeIndex(x, y, z);
-                ASSERT_EQ(view->m_hasCrossX[n], x < 39 ? 1 : 0) << x << " " << y << " " << z;
-                ASSERT_EQ(view->m_hasCrossY[n], y < 19 ? 1 : 0) << x << " " << y << " " << z;
-                ASSERT_EQ(view->m_hasCrossZ[n], z < 39 ? 1 : 0) << x << " " << y << " " << z;
-                crossed[0] += view->m_hasCrossX[n];
-                crossed[1] += view->m_hasCrossY[n];
-                crossed[2] += view->m_hasCrossZ[n];
+                ASSERT_EQ(view->m_scene.m_hasCrossX[n], x < 39 ? 1 : 0) << x << " " << y << " " << z;
+                ASSERT_EQ(view->m_scene.m_hasCrossY[n], y < 19 ? 1 : 0) << x << " " << y << " " << z;
+                ASSERT_EQ(view->m_scene.m_hasCrossZ[n], z < 39 ? 1 : 0) << x << " " << y << " " << z;
+                crossed[0] += view->m_scene.m_hasCrossX[n];
+                crossed[1] += view->m_scene.m_hasCrossY[n];
+                crossed[2] += view->m_scene.m_hasCrossZ[n];
             }
     EXPECT_EQ(crossed[0], 39 * 20 * 40);
     EXPECT_EQ(crossed[1], 40 * 19 * 40);
     EXPECT_EQ(crossed[2], 40 * 20 * 39);
     // Halfway between the nodes, on the edge of the right axis.
     const int n = NodeIndex(7, 3, 11);
-    EXPECT_FLOAT_EQ(view->m_crossX[n].x, 0.5f * (Node(7, 3, 11).x + Node(8, 3, 11).x));
-    EXPECT_EQ(view->m_crossX[n].y, Node(7, 3, 11).y);
-    EXPECT_FLOAT_EQ(view->m_crossY[n].y, 0.5f * (Node(7, 3, 11).y + Node(7, 4, 11).y));
-    EXPECT_FLOAT_EQ(view->m_crossZ[n].z, 0.5f * (Node(7, 3, 11).z + Node(7, 3, 12).z));
+    EXPECT_FLOAT_EQ(view->m_scene.m_crossX[n].x, 0.5f * (Node(7, 3, 11).x + Node(8, 3, 11).x));
+    EXPECT_EQ(view->m_scene.m_crossX[n].y, Node(7, 3, 11).y);
+    EXPECT_FLOAT_EQ(view->m_scene.m_crossY[n].y, 0.5f * (Node(7, 3, 11).y + Node(7, 4, 11).y));
+    EXPECT_FLOAT_EQ(view->m_scene.m_crossZ[n].z, 0.5f * (Node(7, 3, 11).z + Node(7, 3, 12).z));
 }
 
 TEST_F(FindCrossingsTest, InfiniteNodePutsTheCrossingOnTheOtherNode)
 {
     BuildGrid();
     const int n = NodeIndex(10, 5, 10);
-    view->m_pos[0] = view->m_nodePos[n];
+    view->m_scene.m_pos[0] = view->m_scene.m_nodePos[n];
     view->BuildDensityField();
-    ASSERT_EQ(view->m_density[n], INF);
-    ASSERT_LT(view->m_density[n + 1], view->m_isoLevel);
+    ASSERT_EQ(view->m_scene.m_density[n], INF);
+    ASSERT_LT(view->m_scene.m_density[n + 1], view->m_scene.m_isoLevel);
     view->FindCrossings();
-    ASSERT_EQ(view->m_hasCrossX[n], 1);
-    EXPECT_TRUE(SameBits(view->m_crossX[n], view->m_nodePos[n + 1]));
-    ASSERT_EQ(view->m_hasCrossZ[n - 800], 1);
-    EXPECT_TRUE(SameBits(view->m_crossZ[n - 800], view->m_nodePos[n - 800]));
+    ASSERT_EQ(view->m_scene.m_hasCrossX[n], 1);
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossX[n], view->m_scene.m_nodePos[n + 1]));
+    ASSERT_EQ(view->m_scene.m_hasCrossZ[n - 800], 1);
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossZ[n - 800], view->m_scene.m_nodePos[n - 800]));
 }
 
 TEST_F(FindCrossingsTest, FlagsAreRebuiltEachFrameWhilePointsGoStale)
@@ -110,15 +110,15 @@ TEST_F(FindCrossingsTest, FlagsAreRebuiltEachFrameWhilePointsGoStale)
     BuildGrid();
     SetField([](int x, int, int) { return x < 20 ? 30.0f : 10.0f; });
     const int n = NodeIndex(19, 4, 4);
-    ASSERT_EQ(view->m_hasCrossX[n], 1);
-    const Float3 point = view->m_crossX[n];
+    ASSERT_EQ(view->m_scene.m_hasCrossX[n], 1);
+    const Float3 point = view->m_scene.m_crossX[n];
 
-    view->m_isoLevel = 50.0f; // above every density
+    view->m_scene.m_isoLevel = 50.0f; // above every density
     view->FindCrossings();
     for (int k = 0; k < GRID_NODES; ++k) {
-        ASSERT_EQ(view->m_hasCrossX[k], 0);
-        ASSERT_EQ(view->m_hasCrossY[k], 0);
-        ASSERT_EQ(view->m_hasCrossZ[k], 0);
+        ASSERT_EQ(view->m_scene.m_hasCrossX[k], 0);
+        ASSERT_EQ(view->m_scene.m_hasCrossY[k], 0);
+        ASSERT_EQ(view->m_scene.m_hasCrossZ[k], 0);
     }
-    EXPECT_TRUE(SameBits(view->m_crossX[n], point));
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossX[n], point));
 }

@@ -46,12 +46,12 @@ TEST_F(InteriorCellsTest, OneCornerCellGathersZThenYThenX)
     ASSERT_EQ(drawn.size(), 8u);
     const std::vector<glrec::Vertex> last = drawn.back().vertices;
 
-    const Float3& r = view->m_nodeNormal[n];
-    EXPECT_TRUE(Same(last, Drawn(*view, {view->m_crossZ[n], view->m_crossY[n], view->m_crossX[n]},
-                                 {view->m_crossNormalZ[n], view->m_crossNormalY[n], view->m_crossNormalX[n]}, r)));
+    const Float3& r = view->m_scene.m_nodeNormal[n];
+    EXPECT_TRUE(Same(last, Drawn(*view, {view->m_scene.m_crossZ[n], view->m_scene.m_crossY[n], view->m_scene.m_crossX[n]},
+                                 {view->m_scene.m_crossNormalZ[n], view->m_scene.m_crossNormalY[n], view->m_scene.m_crossNormalX[n]}, r)));
     // The first point gathered fixes the frame: another order starts elsewhere.
-    EXPECT_FALSE(Same(last, Drawn(*view, {view->m_crossX[n], view->m_crossY[n], view->m_crossZ[n]},
-                                  {view->m_crossNormalX[n], view->m_crossNormalY[n], view->m_crossNormalZ[n]}, r)));
+    EXPECT_FALSE(Same(last, Drawn(*view, {view->m_scene.m_crossX[n], view->m_scene.m_crossY[n], view->m_scene.m_crossZ[n]},
+                                  {view->m_scene.m_crossNormalX[n], view->m_scene.m_crossNormalY[n], view->m_scene.m_crossNormalZ[n]}, r)));
 }
 
 TEST_F(InteriorCellsTest, EveryCellOfAnAlternatingFieldDrawsItsTwelveCrossingsInEdgeOrder)
@@ -68,13 +68,13 @@ TEST_F(InteriorCellsTest, EveryCellOfAnAlternatingFieldDrawsItsTwelveCrossingsIn
     for (const int x : {3, 38}) {
         const int y = x == 3 ? 4 : 18, z = x == 3 ? 5 : 38;
         const int n = NodeIndex(x, y, z);
-        const Float3 points[12] = {v.m_crossZ[n],       v.m_crossZ[n + 1],   v.m_crossZ[n + 41],  v.m_crossZ[n + 40],
-                                   v.m_crossY[n],       v.m_crossY[n + 1],   v.m_crossY[n + 801], v.m_crossY[n + 800],
-                                   v.m_crossX[n],       v.m_crossX[n + 40],  v.m_crossX[n + 840], v.m_crossX[n + 800]};
-        const Float3 normals[12] = {v.m_crossNormalZ[n],       v.m_crossNormalZ[n + 1],   v.m_crossNormalZ[n + 41],
-                                    v.m_crossNormalZ[n + 40],  v.m_crossNormalY[n],       v.m_crossNormalY[n + 1],
-                                    v.m_crossNormalY[n + 801], v.m_crossNormalY[n + 800], v.m_crossNormalX[n],
-                                    v.m_crossNormalX[n + 40],  v.m_crossNormalX[n + 840], v.m_crossNormalX[n + 800]};
+        const Float3 points[12] = {v.m_scene.m_crossZ[n],       v.m_scene.m_crossZ[n + 1],   v.m_scene.m_crossZ[n + 41],  v.m_scene.m_crossZ[n + 40],
+                                   v.m_scene.m_crossY[n],       v.m_scene.m_crossY[n + 1],   v.m_scene.m_crossY[n + 801], v.m_scene.m_crossY[n + 800],
+                                   v.m_scene.m_crossX[n],       v.m_scene.m_crossX[n + 40],  v.m_scene.m_crossX[n + 840], v.m_scene.m_crossX[n + 800]};
+        const Float3 normals[12] = {v.m_scene.m_crossNormalZ[n],       v.m_scene.m_crossNormalZ[n + 1],   v.m_scene.m_crossNormalZ[n + 41],
+                                    v.m_scene.m_crossNormalZ[n + 40],  v.m_scene.m_crossNormalY[n],       v.m_scene.m_crossNormalY[n + 1],
+                                    v.m_scene.m_crossNormalY[n + 801], v.m_scene.m_crossNormalY[n + 800], v.m_scene.m_crossNormalX[n],
+                                    v.m_scene.m_crossNormalX[n + 40],  v.m_scene.m_crossNormalX[n + 840], v.m_scene.m_crossNormalX[n + 800]};
         const glrec::Primitive& p = drawn[(z * 19 + y) * 39 + x];
         ASSERT_EQ(p.vertices.size(), 12u);
         for (int k = 0; k < 12; ++k) {

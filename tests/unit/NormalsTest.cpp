@@ -24,20 +24,20 @@ TEST_F(NormalsTest, DenseCornerGivesTheDiagonalAwayFromIt)
     BuildGrid();
     const int n = NodeIndex(10, 5, 10);
     SetField([](int x, int y, int z) { return x == 10 && y == 5 && z == 10 ? 30.0f : 10.0f; });
-    ASSERT_TRUE(view->m_hasCrossZ[n] && view->m_hasCrossY[n] && view->m_hasCrossX[n]);
+    ASSERT_TRUE(view->m_scene.m_hasCrossZ[n] && view->m_scene.m_hasCrossY[n] && view->m_scene.m_hasCrossX[n]);
     const float third = static_cast<float>(1.0 / std::sqrt(3.0));
-    EXPECT_FLOAT_EQ(view->m_nodeNormal[n].x, third);
-    EXPECT_FLOAT_EQ(view->m_nodeNormal[n].y, third);
-    EXPECT_FLOAT_EQ(view->m_nodeNormal[n].z, third);
+    EXPECT_FLOAT_EQ(view->m_scene.m_nodeNormal[n].x, third);
+    EXPECT_FLOAT_EQ(view->m_scene.m_nodeNormal[n].y, third);
+    EXPECT_FLOAT_EQ(view->m_scene.m_nodeNormal[n].z, third);
     // The cell diagonally below has the dense node as its highest corner.
-    EXPECT_FLOAT_EQ(view->m_nodeNormal[n - 841].x, -third);
-    EXPECT_FLOAT_EQ(view->m_nodeNormal[n - 841].z, -third);
+    EXPECT_FLOAT_EQ(view->m_scene.m_nodeNormal[n - 841].x, -third);
+    EXPECT_FLOAT_EQ(view->m_scene.m_nodeNormal[n - 841].z, -third);
     // A cell that the surface misses: zero, and so are its node's crossing normals.
     const int far = NodeIndex(20, 10, 20);
-    EXPECT_TRUE(SameBits(view->m_nodeNormal[far], ZERO));
-    EXPECT_TRUE(SameBits(view->m_crossNormalX[far], ZERO));
-    EXPECT_TRUE(SameBits(view->m_crossNormalY[far], ZERO));
-    EXPECT_TRUE(SameBits(view->m_crossNormalZ[far], ZERO));
+    EXPECT_TRUE(SameBits(view->m_scene.m_nodeNormal[far], ZERO));
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossNormalX[far], ZERO));
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossNormalY[far], ZERO));
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossNormalZ[far], ZERO));
 }
 
 TEST_F(NormalsTest, CancellingCellGetsTheOneNotANumberAndSpreadsItToItsSmoothedNeighbours)
@@ -48,11 +48,11 @@ TEST_F(NormalsTest, CancellingCellGetsTheOneNotANumberAndSpreadsItToItsSmoothedN
         return (x == 10 && y == 5 && z == 10) || (x == 11 && y == 6 && z == 11) ? 30.0f : 10.0f;
     });
     const int n = NodeIndex(10, 5, 10);
-    EXPECT_TRUE(SameBits(view->m_nodeNormal[n], NAN3));
-    EXPECT_TRUE(SameBits(view->m_crossNormalX[n], NAN3));
+    EXPECT_TRUE(SameBits(view->m_scene.m_nodeNormal[n], NAN3));
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossNormalX[n], NAN3));
     // The y edge of n + 1 and the z edge of n + 41 are edges of cell n too.
-    EXPECT_TRUE(SameBits(view->m_crossNormalY[n + 1], NAN3));
-    EXPECT_TRUE(SameBits(view->m_crossNormalZ[n + 41], NAN3));
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossNormalY[n + 1], NAN3));
+    EXPECT_TRUE(SameBits(view->m_scene.m_crossNormalZ[n + 41], NAN3));
 }
 
 TEST_F(NormalsTest, PlanarSurfaceKeepsItsUnitNormalThroughTheSmoothing)
@@ -61,9 +61,9 @@ TEST_F(NormalsTest, PlanarSurfaceKeepsItsUnitNormalThroughTheSmoothing)
     // 41 - 2.5 z falls through the level between z = 8 and z = 9.
     SetField([](int, int, int z) { return 41.0f - 2.5f * float(z); });
     for (const int n : {NodeIndex(10, 10, 8), NodeIndex(2, 2, 8), NodeIndex(37, 17, 8)}) {
-        ASSERT_EQ(view->m_hasCrossZ[n], 1);
-        EXPECT_TRUE(SameBits(view->m_nodeNormal[n], Float3{0.0f, 0.0f, 1.0f}));
-        EXPECT_TRUE(SameBits(view->m_crossNormalZ[n], Float3{0.0f, 0.0f, 1.0f}));
+        ASSERT_EQ(view->m_scene.m_hasCrossZ[n], 1);
+        EXPECT_TRUE(SameBits(view->m_scene.m_nodeNormal[n], Float3{0.0f, 0.0f, 1.0f}));
+        EXPECT_TRUE(SameBits(view->m_scene.m_crossNormalZ[n], Float3{0.0f, 0.0f, 1.0f}));
     }
 }
 
@@ -78,7 +78,7 @@ protected:
         for (int a = 0; a < 8; ++a)
             for (int b = 0; b < 5; ++b)
                 for (int c = 0; c < 10; ++c)
-                    view->m_pos[i++] = {-1.0f + 0.26f * a + 0.013f * c, -0.5f + 0.21f * b + 0.01f * a,
+                    view->m_scene.m_pos[i++] = {-1.0f + 0.26f * a + 0.013f * c, -0.5f + 0.21f * b + 0.01f * a,
                                         -1.0f + 0.11f * c + 0.007f * b};
         view->BuildDensityField();
         view->FindCrossings();
@@ -95,16 +95,16 @@ TEST_F(NormalsSceneTest, WallLayersCopyTheCellNormalAndTheLastLayersStayZero)
             for (int x = 0; x < GRID_NX; ++x) {
                 const int n = NodeIndex(x, y, z);
                 if (x == 39 || y == 19 || z == 39) {
-                    ASSERT_TRUE(SameBits(view->m_nodeNormal[n], ZERO)) << x << " " << y << " " << z;
-                } else if (!SameBits(view->m_nodeNormal[n], ZERO)) {
+                    ASSERT_TRUE(SameBits(view->m_scene.m_nodeNormal[n], ZERO)) << x << " " << y << " " << z;
+                } else if (!SameBits(view->m_scene.m_nodeNormal[n], ZERO)) {
                     ++active;
                 }
                 if (Inner(x, y, z))
                     continue;
-                const Float3& cell = view->m_nodeNormal[NodeIndex(x < 38 ? x : 38, y < 18 ? y : 18, z < 38 ? z : 38)];
-                ASSERT_TRUE(SameBits(view->m_crossNormalX[n], cell)) << x << " " << y << " " << z;
-                ASSERT_TRUE(SameBits(view->m_crossNormalY[n], cell)) << x << " " << y << " " << z;
-                ASSERT_TRUE(SameBits(view->m_crossNormalZ[n], cell)) << x << " " << y << " " << z;
+                const Float3& cell = view->m_scene.m_nodeNormal[NodeIndex(x < 38 ? x : 38, y < 18 ? y : 18, z < 38 ? z : 38)];
+                ASSERT_TRUE(SameBits(view->m_scene.m_crossNormalX[n], cell)) << x << " " << y << " " << z;
+                ASSERT_TRUE(SameBits(view->m_scene.m_crossNormalY[n], cell)) << x << " " << y << " " << z;
+                ASSERT_TRUE(SameBits(view->m_scene.m_crossNormalZ[n], cell)) << x << " " << y << " " << z;
                 if (!SameBits(cell, ZERO))
                     ++copiedAtWalls;
             }
@@ -114,7 +114,7 @@ TEST_F(NormalsSceneTest, WallLayersCopyTheCellNormalAndTheLastLayersStayZero)
 
 TEST_F(NormalsSceneTest, ActiveCellNormalsAreUnitAndInteriorCrossingsAreMeansOfFourCells)
 {
-    const Float3* M = view->m_nodeNormal;
+    const Float3* M = view->m_scene.m_nodeNormal;
     int smoothed = 0;
     for (int z = 0; z < GRID_NZ - 1; ++z)
         for (int y = 0; y < GRID_NY - 1; ++y)
@@ -123,7 +123,7 @@ TEST_F(NormalsSceneTest, ActiveCellNormalsAreUnitAndInteriorCrossingsAreMeansOfF
                 if (SameBits(M[n], ZERO))
                     continue;
                 // Differences summed in double and stored, then scaled by the unrounded 1/L.
-                const float* f = view->m_density;
+                const float* f = view->m_scene.m_density;
                 const Float3 g = {
                     float((((double(f[n]) - f[n + 1]) + (double(f[n + 840]) - f[n + 841])) + (double(f[n + 40]) - f[n + 41])) +
                           (double(f[n + 800]) - f[n + 801])),
@@ -134,14 +134,14 @@ TEST_F(NormalsSceneTest, ActiveCellNormalsAreUnitAndInteriorCrossingsAreMeansOfF
                 const double s = 1.0 / Length3(g);
                 ASSERT_TRUE(SameBits(M[n], Float3{float(g.x * s), float(g.y * s), float(g.z * s)})) << x << " " << y << " " << z;
                 ASSERT_NEAR(Length3(M[n]), 1.0, 1e-6);
-                if (!Inner(x, y, z) || !view->m_hasCrossX[n])
+                if (!Inner(x, y, z) || !view->m_scene.m_hasCrossX[n])
                     continue;
                 // The four cells around the x edge, summed one float at a time.
                 const float sx = ((M[n].x + M[n - 40].x) + M[n - 840].x) + M[n - 800].x;
                 const float sz = ((M[n].z + M[n - 40].z) + M[n - 840].z) + M[n - 800].z;
-                ASSERT_EQ(view->m_crossNormalX[n].x, 0.25f * sx);
-                ASSERT_EQ(view->m_crossNormalX[n].z, 0.25f * sz);
-                ASSERT_LE(Length3(view->m_crossNormalX[n]), 1.0 + 1e-6);
+                ASSERT_EQ(view->m_scene.m_crossNormalX[n].x, 0.25f * sx);
+                ASSERT_EQ(view->m_scene.m_crossNormalX[n].z, 0.25f * sz);
+                ASSERT_LE(Length3(view->m_scene.m_crossNormalX[n]), 1.0 + 1e-6);
                 ++smoothed;
             }
     EXPECT_GT(smoothed, 50);

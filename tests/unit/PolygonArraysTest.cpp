@@ -5,6 +5,7 @@
 
 #include "parallel/Workers.h"
 #include "surface/PolygonArrays.h"
+#include "surface/TankGrid.h"
 
 #include <cmath>
 
@@ -25,13 +26,7 @@ protected:
     }
     void TearDown() override { workers::SetThreadCount(1); }
 
-    SurfaceGrid Grid() const
-    {
-        const CFluidView& v = *view;
-        return {GRID_NX, GRID_NY, GRID_NZ, v.m_isoLevel, v.m_density, v.m_nodePos, v.m_nodeNormal,
-                {v.m_hasCrossX, v.m_hasCrossY, v.m_hasCrossZ}, {v.m_crossX, v.m_crossY, v.m_crossZ},
-                {v.m_crossNormalX, v.m_crossNormalY, v.m_crossNormalZ}};
-    }
+    SurfaceGrid Grid() const { return SurfaceGridOf(view->m_scene); }
 
     // Every vertex of the calls recorded, each polygon or quad as its fan.
     static std::vector<glrec::Vertex> Fanned()

@@ -66,7 +66,7 @@ TEST_F(RenderStateTest, EachDrawingStageLeavesTheStateTheNextOneRelies)
     view->m_cx = 320;
     view->m_cy = 240;
     for (int i = 0; i < 40; ++i)
-        view->m_pos[i] = {-0.5f + 0.02f * i, 0.0f, -0.9f};
+        view->m_scene.m_pos[i] = {-0.5f + 0.02f * i, 0.0f, -0.9f};
 
     view->SetupRenderState();
     EXPECT_TRUE(glrec::IsEnabled(GL_LIGHTING));

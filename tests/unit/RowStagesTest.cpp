@@ -46,14 +46,14 @@ bool SameCalls(const std::vector<glrec::Call>& a, const std::vector<glrec::Call>
 
 TEST_P(RowStagesTest, CrossingsMatchTheEdgeTestOnEveryEdgeOfAMixedField)
 {
-    const float iso = view->m_isoLevel;
+    const float iso = view->m_scene.m_isoLevel;
     // Values on, just below and beyond the level, and the non-finite ones, anywhere in a row.
     const float values[] = {10.0f, 30.0f, iso, std::nextafter(iso, 0.0f), INF, -INF, NaN, -0.0f};
     std::uint32_t state = 1;
-    for (float& d : view->m_density)
+    for (float& d : view->m_scene.m_density)
         d = values[Next(state) % 8];
-    std::uint8_t* flags[3] = {view->m_hasCrossX, view->m_hasCrossY, view->m_hasCrossZ};
-    Float3* points[3] = {view->m_crossX, view->m_crossY, view->m_crossZ};
+    std::uint8_t* flags[3] = {view->m_scene.m_hasCrossX, view->m_scene.m_hasCrossY, view->m_scene.m_hasCrossZ};
+    Float3* points[3] = {view->m_scene.m_crossX, view->m_scene.m_crossY, view->m_scene.m_crossZ};
     for (int axis = 0; axis < 3; ++axis)
         for (int n = 0; n < GRID_NODES; ++n) {
             flags[axis][n] = NEVER_WRITTEN;
@@ -77,8 +77,8 @@ TEST_P(RowStagesTest, CrossingsMatchTheEdgeTestOnEveryEdgeOfAMixedField)
                     }
                     const int m = n + steps[axis];
                     Float3 expected = STALE;
-                    const bool cross = CFluidView::EdgeCrossing(view->m_nodePos[n], view->m_density[n], view->m_nodePos[m],
-                                                                view->m_density[m], iso, expected);
+                    const bool cross = CFluidView::EdgeCrossing(view->m_scene.m_nodePos[n], view->m_scene.m_density[n], view->m_scene.m_nodePos[m],
+                                                                view->m_scene.m_density[m], iso, expected);
                     ASSERT_EQ(flags[axis][n], cross ? 1 : 0) << axis << ": " << x << " " << y << " " << z;
                     ASSERT_TRUE(SameBits(points[axis][n], expected)) << axis << ": " << x << " " << y << " " << z;
                     crossed += cross;
@@ -99,11 +99,11 @@ TEST_P(RowStagesTest, OneCrossedEdgeGivesNormalsToExactlyTheCellsAroundIt)
     for (int z = 0; z < GRID_NZ; ++z)
         for (int y = 0; y < GRID_NY; ++y)
             for (int x = 0; x < GRID_NX; ++x)
-                view->m_density[NodeIndex(x, y, z)] = float(x + 2 * y + 3 * z);
+                view->m_scene.m_density[NodeIndex(x, y, z)] = float(x + 2 * y + 3 * z);
     const LoneEdge cases[] = {{EDGE_X, 0, 0, 0},   {EDGE_X, 15, 7, 3},   {EDGE_X, 16, 18, 38}, {EDGE_X, 38, 19, 39},
                               {EDGE_Y, 22, 4, 5},  {EDGE_Y, 23, 18, 0},  {EDGE_Y, 31, 0, 39},  {EDGE_Y, 39, 9, 20},
                               {EDGE_Z, 32, 10, 9}, {EDGE_Z, 7, 19, 12},  {EDGE_Z, 39, 0, 38},  {EDGE_Z, 6, 3, 1}};
-    std::uint8_t* flags[3] = {view->m_hasCrossX, view->m_hasCrossY, view->m_hasCrossZ};
+    std::uint8_t* flags[3] = {view->m_scene.m_hasCrossX, view->m_scene.m_hasCrossY, view->m_scene.m_hasCrossZ};
     for (const LoneEdge& c : cases) {
         for (std::uint8_t* f : flags)
             std::memset(f, 0, GRID_NODES);
@@ -120,7 +120,7 @@ TEST_P(RowStagesTest, OneCrossedEdgeGivesNormalsToExactlyTheCellsAroundIt)
                     bool around = false;
                     for (const CellEdge& e : CELL_EDGES)
                         around |= e.axis == c.axis && n + e.offset == edge;
-                    const bool hasNormal = !SameBits(view->m_nodeNormal[n], Float3{0.0f, 0.0f, 0.0f});
+                    const bool hasNormal = !SameBits(view->m_scene.m_nodeNormal[n], Float3{0.0f, 0.0f, 0.0f});
                     ASSERT_EQ(hasNormal, around) << "edge " << c.axis << " at " << c.x << " " << c.y << " " << c.z
                                                  << ", cell " << x << " " << y << " " << z;
                     active += around;
@@ -142,7 +142,7 @@ TEST_P(RowStagesTest, InteriorCellsMakeTheCallsOfGatheringEveryCellInOrder)
 
     glrec::Reset();
     glEnable(GL_LIGHTING);
-    const EdgeArrays edges = EdgeArraysOf(*view);
+    const EdgeArrays edges = EdgeArraysOf(view->m_scene);
     for (int z = 0; z < GRID_NZ - 1; ++z)
         for (int y = 0; y < GRID_NY - 1; ++y)
             for (int x = 0; x < GRID_NX - 1; ++x) {
@@ -154,7 +154,7 @@ TEST_P(RowStagesTest, InteriorCellsMakeTheCallsOfGatheringEveryCellInOrder)
                         points[count] = edges.points[e.axis][n + e.offset];
                         normals[count++] = edges.normals[e.axis][n + e.offset];
                     }
-                view->DrawCellPolygon(points, normals, view->m_nodeNormal[n], count);
+                view->DrawCellPolygon(points, normals, view->m_scene.m_nodeNormal[n], count);
             }
     EXPECT_TRUE(SameCalls(drawn, glrec::Calls()));
 }

@@ -25,9 +25,9 @@ protected:
     void SetUp() override
     {
         view = std::make_unique<CFluidView>();
-        view->m_boxMin = DEFAULT_BOX_MIN;
-        view->m_boxMax = DEFAULT_BOX_MAX;
-        for (Float3& p : view->m_pos)
+        view->m_scene.m_boxMin = DEFAULT_BOX_MIN;
+        view->m_scene.m_boxMax = DEFAULT_BOX_MAX;
+        for (Float3& p : view->m_scene.m_pos)
             p = PARKED;
         glrec::Reset();
     }
@@ -42,13 +42,13 @@ protected:
         for (int z = 0; z < GRID_NZ; ++z)
             for (int y = 0; y < GRID_NY; ++y)
                 for (int x = 0; x < GRID_NX; ++x)
-                    view->m_density[NodeIndex(x, y, z)] = density(x, y, z);
+                    view->m_scene.m_density[NodeIndex(x, y, z)] = density(x, y, z);
         view->FindCrossings();
         view->ComputeNodeNormals();
         view->ComputeCrossingNormals();
     }
 
-    const Float3& Node(int x, int y, int z) const { return view->m_nodePos[NodeIndex(x, y, z)]; }
+    const Float3& Node(int x, int y, int z) const { return view->m_scene.m_nodePos[NodeIndex(x, y, z)]; }
 
     std::unique_ptr<CFluidView> view;
 };

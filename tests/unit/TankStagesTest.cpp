@@ -62,15 +62,15 @@ TEST_F(TankStagesTest, DefaultGridGivesTheDefaultStagesBitsOnEveryThreadCount)
         const double drop = 40.0 / (1.0 + 0.2 * ((x - 28) * (x - 28) + (y - 9) * (y - 9) + (z - 30) * (z - 30)));
         return static_cast<float>(32.0 - 0.9 * z + hill + drop);
     });
-    const CFluidView& v = *view;
+    const FluidScene& v = view->m_scene;
     const std::uint8_t* flags[3] = {v.m_hasCrossX, v.m_hasCrossY, v.m_hasCrossZ};
     const Float3* points[3] = {v.m_crossX, v.m_crossY, v.m_crossZ};
     const Float3* normals[3] = {v.m_crossNormalX, v.m_crossNormalY, v.m_crossNormalZ};
     for (const int threads : {1, 2, 3, 7}) {
         workers::SetThreadCount(threads);
         Arrays a;
-        std::memcpy(a.density.data(), v.m_density, sizeof v.m_density);
-        std::memcpy(a.nodePos.data(), v.m_nodePos, sizeof v.m_nodePos);
+        std::memcpy(a.density.data(), v.m_density, v.m_density.bytes());
+        std::memcpy(a.nodePos.data(), v.m_nodePos, v.m_nodePos.bytes());
         const TankGrid grid = a.Grid(v.m_isoLevel);
         FindTankCrossings(grid);
         ComputeTankNodeNormals(grid);
@@ -80,7 +80,7 @@ TEST_F(TankStagesTest, DefaultGridGivesTheDefaultStagesBitsOnEveryThreadCount)
             EXPECT_TRUE(SameBytes(a.points[axis], points[axis])) << threads << " threads, axis " << axis;
             EXPECT_TRUE(SameBytes(a.normals[axis], normals[axis])) << threads << " threads, axis " << axis;
         }
-        EXPECT_TRUE(SameBytes(a.nodeNormal, v.m_nodeNormal)) << threads << " threads";
+        EXPECT_TRUE(SameBytes(a.nodeNormal, static_cast<const Float3*>(v.m_nodeNormal))) << threads << " threads";
     }
 }
 
@@ -99,14 +99,14 @@ TEST_F(TankStagesTest, DensityGivesTheDefaultFieldsBitsOnEveryThreadCountAndLeve
     for (int f = 0; f < 120; ++f)
         view->StepParticles();
     // And the particles the windows must leave out or cut: at and past the walls, not finite.
-    view->m_pos[3] = {NaN, 0.0f, 0.0f};
-    view->m_pos[17] = {0.0f, INF, 0.0f};
-    view->m_pos[18] = {-1.0f, -0.5f, -1.0f};
-    view->m_pos[19] = {1.0f, 0.5f, 1.0f};
-    view->m_pos[20] = {1.15f, 0.0f, 0.3f};
-    view->m_pos[21] = {0.3f, -0.7f, 1.1f};
-    view->m_boxMin = {-1.01f, -0.49f, -0.98f};
-    view->m_boxMax = {0.99f, 0.52f, 1.03f};
+    view->m_scene.m_pos[3] = {NaN, 0.0f, 0.0f};
+    view->m_scene.m_pos[17] = {0.0f, INF, 0.0f};
+    view->m_scene.m_pos[18] = {-1.0f, -0.5f, -1.0f};
+    view->m_scene.m_pos[19] = {1.0f, 0.5f, 1.0f};
+    view->m_scene.m_pos[20] = {1.15f, 0.0f, 0.3f};
+    view->m_scene.m_pos[21] = {0.3f, -0.7f, 1.1f};
+    view->m_scene.m_boxMin = {-1.01f, -0.49f, -0.98f};
+    view->m_scene.m_boxMax = {0.99f, 0.52f, 1.03f};
     TankDensity tank;
     tank.Make(GRID_NX, GRID_NY, GRID_NZ, PARTICLE_COUNT);
     for (const SimdLevel level : AvailableSimdLevels()) {
@@ -116,9 +116,9 @@ TEST_F(TankStagesTest, DensityGivesTheDefaultFieldsBitsOnEveryThreadCountAndLeve
             workers::SetThreadCount(threads);
             std::vector<float> density(GRID_NODES, -1.0f);
             std::vector<Float3> nodePos(GRID_NODES);
-            tank.Build(DEFAULT_CONSTANTS, view->m_boxMin, view->m_boxMax, view->m_pos, density.data(), nodePos.data());
-            EXPECT_TRUE(SameBytes(density, view->m_density)) << SimdLevelName(level) << ", " << threads << " threads";
-            EXPECT_TRUE(SameBytes(nodePos, view->m_nodePos)) << SimdLevelName(level) << ", " << threads << " threads";
+            tank.Build(DEFAULT_CONSTANTS, view->m_scene.m_boxMin, view->m_scene.m_boxMax, view->m_scene.m_pos, density.data(), nodePos.data());
+            EXPECT_TRUE(SameBytes(density, static_cast<const float*>(view->m_scene.m_density))) << SimdLevelName(level) << ", " << threads << " threads";
+            EXPECT_TRUE(SameBytes(nodePos, static_cast<const Float3*>(view->m_scene.m_nodePos))) << SimdLevelName(level) << ", " << threads << " threads";
         }
     }
     CapSimdLevel(SimdLevel::AVX2);

@@ -110,11 +110,11 @@ TEST_F(WallCapsTest, OneCornerAboveGivesTrianglesOfTheCornerAndItsTwoCrossings)
     for (const glrec::Primitive& p : drawn) {
         EXPECT_EQ(p.mode, GL_POLYGON);
         ASSERT_EQ(p.vertices.size(), 3u);
-        EXPECT_TRUE(HasVertex(p, view->m_nodePos[n]));
+        EXPECT_TRUE(HasVertex(p, view->m_scene.m_nodePos[n]));
         EXPECT_TRUE(CounterClockwiseAround(p.vertices, {0, 0, 1}));
         for (const glrec::Vertex& v : p.vertices)
             EXPECT_TRUE(SameBits(v.normal, Float3{0, 0, 1}));
-        own += HasVertex(p, view->m_crossX[n]) && HasVertex(p, view->m_crossY[n]);
+        own += HasVertex(p, view->m_scene.m_crossX[n]) && HasVertex(p, view->m_scene.m_crossY[n]);
     }
     EXPECT_EQ(own, 1);
 }
@@ -128,8 +128,8 @@ TEST_F(WallCapsTest, DiagonalCornersMakeOneHexagon)
         if (p.vertices.size() != 6)
             continue;
         ++hexagons;
-        for (const Float3& v : {view->m_nodePos[n], view->m_nodePos[n + 41], view->m_crossX[n], view->m_crossY[n],
-                                view->m_crossY[n + 1], view->m_crossX[n + 40]})
+        for (const Float3& v : {view->m_scene.m_nodePos[n], view->m_scene.m_nodePos[n + 41], view->m_scene.m_crossX[n], view->m_scene.m_crossY[n],
+                                view->m_scene.m_crossY[n + 1], view->m_scene.m_crossX[n + 40]})
             EXPECT_TRUE(HasVertex(p, v));
         EXPECT_TRUE(CounterClockwiseAround(p.vertices, {0, 0, 1}));
     }

@@ -33,14 +33,14 @@ struct ParticleState {
     Float3 pos[PARTICLE_COUNT], prev[PARTICLE_COUNT], vel[PARTICLE_COUNT];
     void Save(const CFluidView& v)
     {
-        std::memcpy(pos, v.m_pos, sizeof pos);
-        std::memcpy(prev, v.m_prevPos, sizeof prev);
-        std::memcpy(vel, v.m_vel, sizeof vel);
+        std::memcpy(pos, v.m_scene.m_pos, sizeof pos);
+        std::memcpy(prev, v.m_scene.m_prevPos, sizeof prev);
+        std::memcpy(vel, v.m_scene.m_vel, sizeof vel);
     }
     void Restore(CFluidView& v) const
     {
-        std::memcpy(v.m_pos, pos, sizeof pos);
-        std::memcpy(v.m_prevPos, prev, sizeof prev);
-        std::memcpy(v.m_vel, vel, sizeof vel);
+        std::memcpy(v.m_scene.m_pos, pos, sizeof pos);
+        std::memcpy(v.m_scene.m_prevPos, prev, sizeof prev);
+        std::memcpy(v.m_scene.m_vel, vel, sizeof vel);
     }
 };

@@ -1,4 +1,5 @@
-// The scene's shared types and constants: points, the node grid and the particle table.
+// The scene's shared types and constants: points, the node grid and the particle table of
+// tank 1, and the constants every tank shares.
 #pragma once
 
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr int PARTICLE_COUNT = 400;
 constexpr int DEFAULT_TANK = 1;
 constexpr int MAX_TANK = 5;
 
-// Index steps between neighbouring nodes.
+// Index steps between neighbouring nodes of tank 1's grid; a scene holds those of its tank.
 constexpr int NODE_STEP_X = 1;
 constexpr int NODE_STEP_Y = GRID_NX;
 constexpr int NODE_STEP_Z = GRID_NX * GRID_NY;
@@ -29,6 +30,13 @@ constexpr int NodeIndex(int x, int y, int z)
 {
     return (z * GRID_NY + y) * GRID_NX + x;
 }
+
+// The density field's factors on tank 1's grid: node spacing (the floats nearest to 1/39
+// and 1/19) and window scale (1/40 and 1/20). A scene computes those of its tank.
+constexpr float NODE_SPACING_XZ = 0.025641026f;
+constexpr float NODE_SPACING_Y = 0.05263158f;
+constexpr float WINDOW_SCALE_XZ = 0.025f;
+constexpr float WINDOW_SCALE_Y = 0.05f;
 
 // Particle dynamics.
 constexpr float GRAVITY_PER_STEP = 0.01f;
