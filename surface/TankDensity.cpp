@@ -1,42 +1,24 @@
-// The big tanks' density field in parts (TankDensity.h), with the default tank's kernels'
-// arithmetic: IEEE square root and division give the same bits packed as one at a time, and
-// a lane outside the unit distance keeps its sum.
+// The big tanks' density field in parts (TankDensity.h), on the terms of the one-thread stage
+// (DensityTerms.h).
 #include "surface/TankDensity.h"
 
 #include "parallel/Workers.h"
+#include "surface/DensityTerms.h"
 #include "view/SimdLevel.h"
 
 #include <cmath>
 
 namespace {
 
+using namespace density;
+
 constexpr int LAYERS = 4;      // along z, a part's nodes
 constexpr int BAND_ROWS = 5;   // along y
 constexpr int WINDOW_CHUNK = 1024; // particles whose windows one part finds
-constexpr double WINDOW_HALF = 4.0;
 constexpr int NODES = TankDensity::Window::NODES;
+static_assert(NODES == WINDOW_NODES, "the windows of the one-thread stage");
 
 using Window = TankDensity::Window;
-
-// The window [lo, hi) along one axis from start = trunc(u), end = start + 9, clamped to
-// [0, limit]; false, with no conversion to int, when it is empty (u <= -9, u >= limit, or
-// not a number).
-bool AxisWindow(double u, int limit, int& lo, int& hi)
-{
-    if (!(u > -double(NODES) && u < double(limit)))
-        return false;
-    const int start = static_cast<int>(u);
-    lo = start < 0 ? 0 : start;
-    hi = start + NODES > limit ? limit : start + NODES;
-    return true;
-}
-
-inline void AddTerm(float& density, double dx2, double dy2, double dz2)
-{
-    const double d = std::sqrt((dx2 + dy2) + dz2);
-    if (d < 1.0)
-        density = static_cast<float>((1.0 / d - 1.0) + double(density));
-}
 
 // The nodes of a window a part adds to: rows [y0, y1) of slices [z0, z1), the window's x.
 struct Clip {
@@ -54,88 +36,25 @@ void AddScalar(float* density, int sy, int sz, const Window& w, const Clip& c)
 }
 
 #if defined(__SSE2__)
-// The rows go along x in whole vectors; the nodes they leave over are gathered over the
-// clipped window and done in whole vectors too.
-constexpr int MAX_LEFTOVERS = 4 * NODES * LAYERS;
-
-struct Leftovers {
-    int count;
-    float* node[MAX_LEFTOVERS];
-    alignas(32) double dxy[MAX_LEFTOVERS];
-    alignas(32) double dz2[MAX_LEFTOVERS];
-};
-
-// A lane that pads the list: at distance 2 it adds nothing, to a node of its own.
-constexpr double PAD_DXY = 4.0;
-
-inline __m128d Terms2(__m128d s, __m128d old)
-{
-    const __m128d one = _mm_set1_pd(1.0);
-    const __m128d d = _mm_sqrt_pd(s);
-    const __m128d sum = _mm_add_pd(_mm_sub_pd(_mm_div_pd(one, d), one), old);
-    const __m128d inside = _mm_cmplt_pd(d, one);
-    return _mm_or_pd(_mm_and_pd(inside, sum), _mm_andnot_pd(inside, old));
-}
-
 struct Sse2Kernel {
     static constexpr int LANES = 2;
     static void AddRow(float* row, const double* dx2, int whole, double dy2, double dz2)
     {
-        const __m128d vy = _mm_set1_pd(dy2);
-        const __m128d vz = _mm_set1_pd(dz2);
-        for (int x = 0; x < whole; x += 2) {
-            const __m128d s = _mm_add_pd(_mm_add_pd(_mm_loadu_pd(dx2 + x), vy), vz);
-            const __m128d old = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x))));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_castps_si128(_mm_cvtpd_ps(Terms2(s, old))));
-        }
+        AddRowSse2(row, dx2, whole, dy2, dz2);
     }
-    static void AddList(Leftovers& l)
-    {
-        for (int k = 0; k < l.count; k += 2) {
-            const __m128d s = _mm_add_pd(_mm_load_pd(l.dxy + k), _mm_load_pd(l.dz2 + k));
-            const __m128d old = _mm_cvtps_pd(_mm_setr_ps(*l.node[k], *l.node[k + 1], 0.0f, 0.0f));
-            alignas(16) float out[4];
-            _mm_store_ps(out, _mm_cvtpd_ps(Terms2(s, old)));
-            *l.node[k] = out[0];
-            *l.node[k + 1] = out[1];
-        }
-    }
+    static void AddList(Leftovers& l) { AddListSse2(l); }
 };
 #endif
 
 #ifdef AQUABOX_X86
-__attribute__((target("avx2"))) inline __m128 Terms4(__m256d s, __m128 oldFloats)
-{
-    const __m256d one = _mm256_set1_pd(1.0);
-    const __m256d d = _mm256_sqrt_pd(s);
-    const __m256d old = _mm256_cvtps_pd(oldFloats);
-    const __m256d sum = _mm256_add_pd(_mm256_sub_pd(_mm256_div_pd(one, d), one), old);
-    return _mm256_cvtpd_ps(_mm256_blendv_pd(old, sum, _mm256_cmp_pd(d, one, _CMP_LT_OQ)));
-}
-
 struct Avx2Kernel {
     static constexpr int LANES = 4;
     __attribute__((target("avx2"))) static void AddRow(float* row, const double* dx2, int whole, double dy2,
                                                        double dz2)
     {
-        const __m256d vy = _mm256_set1_pd(dy2);
-        const __m256d vz = _mm256_set1_pd(dz2);
-        for (int x = 0; x < whole; x += 4) {
-            const __m256d s = _mm256_add_pd(_mm256_add_pd(_mm256_loadu_pd(dx2 + x), vy), vz);
-            _mm_storeu_ps(row + x, Terms4(s, _mm_loadu_ps(row + x)));
-        }
+        AddRowAvx2(row, dx2, whole, dy2, dz2);
     }
-    __attribute__((target("avx2"))) static void AddList(Leftovers& l)
-    {
-        for (int k = 0; k < l.count; k += 4) {
-            const __m256d s = _mm256_add_pd(_mm256_load_pd(l.dxy + k), _mm256_load_pd(l.dz2 + k));
-            const __m128 old = _mm_setr_ps(*l.node[k], *l.node[k + 1], *l.node[k + 2], *l.node[k + 3]);
-            alignas(16) float out[4];
-            _mm_store_ps(out, Terms4(s, old));
-            for (int j = 0; j < 4; ++j)
-                *l.node[k + j] = out[j];
-        }
-    }
+    __attribute__((target("avx2"))) static void AddList(Leftovers& l) { AddListAvx2(l); }
 };
 #endif
 

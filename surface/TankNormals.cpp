@@ -4,51 +4,17 @@
 
 #include "parallel/Workers.h"
 #include "surface/CellCounts.h"
+#include "surface/CellNormal.h"
 #include "surface/SameBytes.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
+using namespace normals;
+
 constexpr int BAND_ROWS = 5;
 constexpr Float3 ZERO_ROW[MAX_TANK * GRID_NX] = {};
-
-float OneNaN(float v)
-{
-    return v == v ? v : std::numeric_limits<float>::quiet_NaN();
-}
-
-// The unit normal of the cell whose lowest corner is node n, as the default tank's.
-Float3 CellNormal(const float* density, int n, int sy, int sz)
-{
-    const double f000 = density[n];
-    const double f100 = density[n + 1];
-    const double f010 = density[n + sy];
-    const double f110 = density[n + sy + 1];
-    const double f001 = density[n + sz];
-    const double f101 = density[n + sz + 1];
-    const double f011 = density[n + sz + sy];
-    const double f111 = density[n + sz + sy + 1];
-    const Float3 g = {
-        static_cast<float>((((f000 - f100) + (f011 - f111)) + (f010 - f110)) + (f001 - f101)),
-        static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
-        static_cast<float>((((f000 - f001) + (f100 - f101)) + (f110 - f111)) + (f010 - f011)),
-    };
-    const double s = 1.0 / Length3(g);
-    return {OneNaN(static_cast<float>(double(g.x) * s)), OneNaN(static_cast<float>(double(g.y) * s)),
-            OneNaN(static_cast<float>(double(g.z) * s))};
-}
-
-Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float3& d)
-{
-    constexpr float QUARTER = 0.25f;
-    const float sx = ((a.x + b.x) + c.x) + d.x;
-    const float sy = ((a.y + b.y) + c.y) + d.y;
-    const float sz = ((a.z + b.z) + c.z) + d.z;
-    return {QUARTER * sx, QUARTER * sy, QUARTER * sz};
-}
 
 const std::uint8_t* const* Flags(const TankGrid& g)
 {
@@ -63,6 +29,7 @@ void ComputeTankNodeNormals(const TankGrid& g)
     const int sz = g.nx * g.ny;
     const int bands = (g.ny - 1 + BAND_ROWS - 1) / BAND_ROWS;
     const CellEdgeSteps edges(sy, sz);
+    const SceneGrid grid = {g.nx, g.ny, g.nz, sy, sz};
     auto part = [&](int p) {
         const int z = p / bands;
         const int y0 = (p % bands) * BAND_ROWS;
@@ -74,7 +41,7 @@ void ComputeTankNodeNormals(const TankGrid& g)
             if (!SameBytes(g.nodeNormal + row, ZERO_ROW, rowBytes))
                 std::memset(g.nodeNormal + row, 0, rowBytes);
             ForEachCellOfRow(Flags(g), edges, row, g.nx - 1, 1,
-                             [&](int n, int) { g.nodeNormal[n] = CellNormal(g.density, n, sy, sz); });
+                             [&](int n, int) { g.nodeNormal[n] = CellNormal(g.density, grid, n); });
         }
     };
     workers::ForEachPart((g.nz - 1) * bands, part);
