@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 #ifdef __linux__
+#include <sched.h>
+
 #include <ctime>
 #endif
 
@@ -134,6 +136,25 @@ TEST_F(WorkersTest, PartsResultsAreVisibleAfterTheCall)
 }
 
 #ifdef __linux__
+// The default is the processors the process may run on, not all the machine has.
+TEST_F(WorkersTest, DefaultThreadCountIsTheProcessorsOfTheAffinity)
+{
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, kept = 0; cpu < CPU_SETSIZE && kept < 2; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &two);
+            ++kept;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int count = workers::DefaultThreadCount();
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(count, CPU_COUNT(&two));
+}
+
 double ProcessSeconds()
 {
     timespec t{};
