@@ -28,7 +28,12 @@ FluidScene::FluidScene(int tank)
       m_isoLevel(DEFAULT_ISO_LEVEL), m_density(m_nodes), m_nodePos(m_nodes), m_crossX(m_nodes), m_crossY(m_nodes),
       m_crossZ(m_nodes), m_crossNormalX(m_nodes), m_crossNormalY(m_nodes), m_crossNormalZ(m_nodes),
       m_nodeNormal(m_nodes), m_hasCrossX(m_nodes), m_hasCrossY(m_nodes), m_hasCrossZ(m_nodes),
-      m_pos(m_particleCount), m_prevPos(m_particleCount), m_vel(m_particleCount), m_boxMax{}, m_boxMin{}
+      m_pos(m_particleCount), m_prevPos(m_particleCount), m_vel(m_particleCount), m_boxMax{}, m_boxMin{},
+      m_seeded(0), m_step(0), m_cellsX(tank == DEFAULT_TANK ? 0 : CELLS_PER_UNIT * 2 * tank),
+      m_cellsY(tank == DEFAULT_TANK ? 0 : CELLS_PER_UNIT * tank), m_cellsZ(m_cellsX),
+      m_cellOf(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellStart(m_cellsX * m_cellsY * m_cellsZ + 1),
+      m_cellOrder(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellPos(tank == DEFAULT_TANK ? 0 : m_particleCount),
+      m_cellNext(m_cellsX * m_cellsY * m_cellsZ)
 {
     if (tank != DEFAULT_TANK)
         m_tankDensity.Make(m_nx, m_ny, m_nz, m_particleCount);
@@ -62,4 +67,6 @@ void FluidScene::Reset()
     m_vel.Clear();
     m_boxMax = Float3{};
     m_boxMin = Float3{};
+    m_seeded = 0;
+    m_step = 0;
 }

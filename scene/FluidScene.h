@@ -68,7 +68,9 @@ public:
     bool SharesWork() const;
 
     // ---- Stages, in the order the frame cycle calls them ------------------------------
+    // Tank 1 steps every ordered pair in index order; the bigger tanks step by cells.
     void StepParticles();
+    void StepParticlesByCells();
     void SeedParticles();
     void BuildDensityField();
     void FindCrossings();
@@ -111,6 +113,22 @@ public:
     SceneArray<Float3> m_vel;
     Float3 m_boxMax;
     Float3 m_boxMin;
+
+    // ---- The particle step of tanks 2 to 5 (sim/CellStep.cpp) -------------------------
+    // Whether the particles have been seeded, and the steps since: the key of the wall
+    // offsets.
+    std::uint8_t m_seeded;
+    std::uint32_t m_step;
+    // The lattice of cells the particles are sorted into, and the sort: each particle's
+    // cell, each cell's first slot (and one past the last cell's), the particles by slot,
+    // their positions in that order, and the next free slot of each cell while sorting.
+    // Empty in tank 1.
+    int m_cellsX, m_cellsY, m_cellsZ;
+    SceneArray<int> m_cellOf;
+    SceneArray<int> m_cellStart;
+    SceneArray<int> m_cellOrder;
+    SceneArray<Float3> m_cellPos;
+    SceneArray<int> m_cellNext;
 
     // The density field's parts in tanks 2 to 5: room made with the scene.
     TankDensity m_tankDensity;

@@ -1,8 +1,10 @@
 // Particle seeding and dynamics: motion by the last displacement, gravity, pairwise
-// repulsion and the box constraint. Velocities are displacements per step.
+// repulsion and the box constraint. Velocities are displacements per step. This is tank 1's
+// step, every ordered pair in index order; the bigger tanks step by cells (CellStep.cpp).
 #include "scene/FluidScene.h"
 
 #include "framework/System.h"
+#include "sim/PairPush.h"
 #include "view/SimdLevel.h"
 
 #include <cmath>
@@ -25,16 +27,6 @@ void ConstrainCoordinate(float& c, float lo, float hi)
         c = static_cast<float>(static_cast<double>(hi) - RandomFraction() * static_cast<double>(WALL_OFFSET_SCALE));
 }
 
-// The repulsion test in float, as a cheap filter in front of the exact one: a pair whose
-// float sum of squares q = (dx*dx + dy*dy) + dz*dz is not below this can never push.
-// Why: a push needs the stored d = f(sqrt(S)) < t = 0.1f, so the double sqrt(S) < t and
-// S < t*t (t*t has 48 significant bits, so it is a double and its root is exactly t).
-// The double squares are exact and S carries two roundings, so the exact sum E of the
-// squares is below t*t / (1 - 2^-53)^2 < 0.01000001. The float q has at most three
-// roundings of 2^-24 on each path to it (underflow adds at most 2^-149 per operation), so
-// q < E * (1 + 2^-22) < 0.0100001, far below 0.0101f. A NaN difference fails both tests.
-constexpr float PREFILTER_LIMIT = 0.0101f;
-
 // The block filters test a partner against where particle i stood when its row, or the
 // last restart, began, with a radius wider by its drift: while i has drifted less than
 // 0.01, a partner it can push now lies within 0.1000001 + 0.01 of that start, so the
@@ -46,34 +38,11 @@ constexpr float PREFILTER_LIMIT = 0.0101f;
 constexpr float WIDE_LIMIT = 0.0122f;
 constexpr float DRIFT_LIMIT = 0.0000999f;
 
-// The exact examination of the pair (a, b): pushes both apart when the stored distance is
-// below the radius. True when it pushed.
-inline bool Push(float& ax, float& ay, float& az, float& bx, float& by, float& bz)
-{
-    const float delta[3] = {ax - bx, ay - by, az - bz};
-    const double dx = delta[0];
-    const double dy = delta[1];
-    const double dz = delta[2];
-    const float d = static_cast<float>(std::sqrt((dx * dx + dy * dy) + dz * dz));
-    // Coincident particles have no direction to be pushed in.
-    if (!(d < REPULSION_RADIUS) || d == 0.0f)
-        return false;
-    const double dd = d;
-    const double s = static_cast<float>((static_cast<double>(REPULSION_RADIUS) - dd) * static_cast<double>(PUSH_SHARE));
-    float* pa[3] = {&ax, &ay, &az};
-    float* pb[3] = {&bx, &by, &bz};
-    for (int k = 0; k < 3; ++k)
-        *pa[k] = static_cast<float>(static_cast<double>(*pa[k]) + (static_cast<double>(delta[k]) / dd) * s);
-    for (int k = 0; k < 3; ++k)
-        *pb[k] = static_cast<float>(static_cast<double>(*pb[k]) - (static_cast<double>(delta[k]) / dd) * s);
-    return true;
-}
-
 // One pair at a time, the float filter in front of the exact test.
-void RepelScalar(Float3* pos, int count)
+void RepelScalar(Float3* pos)
 {
-    for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < count; ++j) {
+    for (int i = 0; i < PARTICLE_COUNT; ++i) {
+        for (int j = 0; j < PARTICLE_COUNT; ++j) {
             const float dx = pos[i].x - pos[j].x;
             const float dy = pos[i].y - pos[j].y;
             const float dz = pos[i].z - pos[j].z;
@@ -222,10 +191,16 @@ void FluidScene::SeedParticles()
         m_vel[i] = {0.0f, 0.0f, 0.0f};
         m_prevPos[i] = m_pos[i];
     }
+    m_seeded = 1;
+    m_step = 0;
 }
 
 void FluidScene::StepParticles()
 {
+    if (m_tank != DEFAULT_TANK) {
+        StepParticlesByCells();
+        return;
+    }
     for (int i = 0; i < m_particleCount; ++i) {
         Float3& p = m_pos[i];
         p.x = p.x + m_vel[i].x;
@@ -234,7 +209,7 @@ void FluidScene::StepParticles()
         p.z = p.z - GRAVITY_PER_STEP;
     }
 
-    switch (m_tank == DEFAULT_TANK ? ActiveSimdLevel() : SimdLevel::Scalar) {
+    switch (ActiveSimdLevel()) {
 #ifdef AQUABOX_X86
     case SimdLevel::AVX2:
         RepelAvx2(m_pos);
@@ -246,7 +221,7 @@ void FluidScene::StepParticles()
         break;
 #endif
     default:
-        RepelScalar(m_pos, m_particleCount);
+        RepelScalar(m_pos);
         break;
     }
 

@@ -23,25 +23,33 @@ struct Member {
 #define VALUE(owner, m, kind) Member{#m, &owner.m, sizeof owner.m, Element::kind}
 #define ARRAY(m, kind) Member{#m, scene.m.begin(), scene.m.bytes(), Element::kind}
 
+// A member goes out a chunk at a time, so that a big tank's arrays are not copied whole.
+constexpr std::size_t CHUNK_BYTES = 1 << 16;
+
 bool WriteMember(const Member& m, const std::string& dir, std::string& error)
 {
     const std::string path = dir + "/" + m.name + ".bin";
-    std::vector<unsigned char> bytes(m.bytes);
-    std::memcpy(bytes.data(), m.data, m.bytes);
-    if (m.element == Element::Word32) {
-        for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-            std::uint32_t v;
-            std::memcpy(&v, &bytes[i], 4);
-            for (int k = 0; k < 4; ++k)
-                bytes[i + k] = static_cast<unsigned char>(v >> (8 * k));
-        }
-    }
     // UTF-8 paths, on Windows too.
     std::FILE* f = nullptr;
     std::string why;
     if (AfxOpenNewFile(path, true, f, why) != AfxOutcome::Done)
         return error = "cannot write " + path + ": " + why, false;
-    const bool ok = f != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bool ok = f != nullptr;
+    std::vector<unsigned char> bytes(CHUNK_BYTES);
+    const auto* data = static_cast<const unsigned char*>(m.data);
+    for (std::size_t at = 0; ok && at < m.bytes; at += CHUNK_BYTES) {
+        const std::size_t n = m.bytes - at < CHUNK_BYTES ? m.bytes - at : CHUNK_BYTES;
+        std::memcpy(bytes.data(), data + at, n);
+        if (m.element == Element::Word32) {
+            for (std::size_t i = 0; i + 4 <= n; i += 4) {
+                std::uint32_t v;
+                std::memcpy(&v, &bytes[i], 4);
+                for (int k = 0; k < 4; ++k)
+                    bytes[i + k] = static_cast<unsigned char>(v >> (8 * k));
+            }
+        }
+        ok = std::fwrite(bytes.data(), 1, n, f) == n;
+    }
     if (f != nullptr && std::fclose(f) != 0)
         return error = "cannot write " + path, false;
     if (!ok)

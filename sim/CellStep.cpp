@@ -1,0 +1,188 @@
+// The particle step of tanks 2 to 5: the passes of tank 1's step, with the repulsion taken
+// cell by cell and the wall offsets from a hash, so that the work splits into parts fixed
+// by the tank and any number of threads gives the same bits.
+//
+// Every pair closer than the repulsion radius is pushed apart by the push share, each pair
+// examined twice a step as in tank 1, every particle ends inside the box, and nothing
+// depends on which thread ran what. The readings, in the form of the numeric table of
+// tank 1 (R3, R4, R5 and R7 are tank 1's):
+//
+// | # | where | reading |
+// |---|---|---|
+// | C1 | first frame | The step of a scene not yet seeded (the first frame's, on the zero state) does nothing: seeding replaces all it would make, and it would draw from no shared source. |
+// | C2 | motion | R3, every particle. |
+// | C3 | cells | A lattice of cells of side 1/8 from `m_boxMin`: 16k × 8k × 16k cells in tank k. Along x, u = (D(p.x) − D(boxMin.x)) × 8.0 in double; the cell is trunc(u) for 0 ≤ u < 16k, 0 where u < 0 or u is NaN, 16k − 1 where u ≥ 16k; likewise y (8k cells) and z. Particles outside the box go to the edge cells. Two particles less than 1/8 apart on an axis lie in the same or neighbouring cells, so a pair whose stored d is below 0.1f does. The cells are taken once, after the motion pass; pushes do not move a particle to another cell. |
+// | C4 | sort | A counting sort in index order: within a cell, particles by ascending index. Cell c is (cz × 8k + cy) × 16k + cx. |
+// | C5 | repulsion order | 27 colours: (cx mod 3, cy mod 3, cz mod 3), taken with the z residue outermost, then y, then x. Within a colour, cells by ascending cz within a column (cx, cy); the columns of a colour are its parts. For each cell: for each particle i of the cell by ascending index; for each neighbouring cell (the cell itself included, those inside the lattice) with dz, then dy, then dx running −1, 0, 1; for each particle j ≠ i of that cell by ascending index: the examination (i, j) of R4, each push applied at once, so later examinations see it. Cells of one colour are three cells apart on some axis: they touch disjoint particles, so the columns may run in any order or at once. |
+// | C6 | box constraint | R5's six tests in its order, with r = h mod 10000, h the upper 32 bits of SplitMix64's finaliser (below) of the 64-bit key (s << 20) + (i << 3) + t: s the steps since seeding (0 for the first), i the particle, t the test, 0 to 5 in R5's order. The shared random source is not drawn from. |
+// | C7 | velocity | R7, every particle. |
+//
+// Every pass but the sort runs in parts fixed by the tank: blocks of PARTICLE_PART particles
+// (slots) for the passes one particle at a time, the columns of a colour for the
+// repulsion.
+#include "scene/FluidScene.h"
+
+#include "parallel/Workers.h"
+#include "sim/PairPush.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int PARTICLE_PART = 512;
+constexpr int COLOURS = 3;
+
+int PartsOf(int count)
+{
+    return (count + PARTICLE_PART - 1) / PARTICLE_PART;
+}
+
+// Calls f(i) for every i in [0, count), in parts of PARTICLE_PART.
+template <class F>
+void ForEachParticle(int count, F f)
+{
+    auto part = [&](int p) {
+        const int end = (p + 1) * PARTICLE_PART < count ? (p + 1) * PARTICLE_PART : count;
+        for (int i = p * PARTICLE_PART; i < end; ++i)
+            f(i);
+    };
+    workers::ForEachPart(PartsOf(count), part);
+}
+
+// The cell along one axis of n cells, from the offset of a coordinate from the box.
+int AxisCell(float c, float lo, int n)
+{
+    const double u = (double(c) - double(lo)) * double(CELLS_PER_UNIT);
+    if (!(u >= 0.0))
+        return 0;
+    if (u >= double(n))
+        return n - 1;
+    return static_cast<int>(u);
+}
+
+// SplitMix64's finaliser: a bijection of 64-bit words whose every output bit depends on
+// every input bit.
+std::uint64_t Mix(std::uint64_t x)
+{
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return x ^ (x >> 31);
+}
+
+// The wall offset of test t of particle i in step s, carried in double.
+double WallOffset(std::uint32_t s, int i, int t)
+{
+    const std::uint64_t key = (std::uint64_t(s) << 20) + (std::uint64_t(i) << 3) + std::uint64_t(t);
+    const std::uint32_t h = static_cast<std::uint32_t>(Mix(key) >> 32);
+    return (static_cast<double>(h % RANDOM_MODULUS) * static_cast<double>(RANDOM_SCALE)) *
+           static_cast<double>(WALL_OFFSET_SCALE);
+}
+
+// The two tests of one axis, lower wall first; t is the lower test's number.
+void ConstrainCoordinate(float& c, float lo, float hi, std::uint32_t s, int i, int t)
+{
+    if (c < lo)
+        c = static_cast<float>(static_cast<double>(lo) + WallOffset(s, i, t));
+    if (c > hi)
+        c = static_cast<float>(static_cast<double>(hi) - WallOffset(s, i, t + 1));
+}
+
+} // namespace
+
+void FluidScene::StepParticlesByCells()
+{
+    if (!m_seeded)
+        return;
+    const int n = m_particleCount;
+
+    ForEachParticle(n, [&](int i) {
+        Float3& p = m_pos[i];
+        p.x = p.x + m_vel[i].x;
+        p.y = p.y + m_vel[i].y;
+        p.z = p.z + m_vel[i].z;
+        p.z = p.z - GRAVITY_PER_STEP;
+    });
+
+    // The cells, and the counting sort.
+    const int nx = m_cellsX;
+    const int ny = m_cellsY;
+    const int nz = m_cellsZ;
+    const int cells = nx * ny * nz;
+    ForEachParticle(n, [&](int i) {
+        const Float3& p = m_pos[i];
+        m_cellOf[i] = (AxisCell(p.z, m_boxMin.z, nz) * ny + AxisCell(p.y, m_boxMin.y, ny)) * nx +
+                      AxisCell(p.x, m_boxMin.x, nx);
+    });
+    m_cellStart.Clear();
+    for (int i = 0; i < n; ++i)
+        ++m_cellStart[m_cellOf[i] + 1];
+    for (int c = 0; c < cells; ++c) {
+        m_cellStart[c + 1] += m_cellStart[c];
+        m_cellNext[c] = m_cellStart[c];
+    }
+    for (int i = 0; i < n; ++i)
+        m_cellOrder[m_cellNext[m_cellOf[i]]++] = i;
+    ForEachParticle(n, [&](int s) { m_cellPos[s] = m_pos[m_cellOrder[s]]; });
+
+    // The repulsion, colour by colour.
+    Float3* const pos = m_cellPos;
+    const int* const start = m_cellStart;
+    const auto repelCell = [&](int cx, int cy, int cz) {
+        const int c = (cz * ny + cy) * nx + cx;
+        for (int s = start[c]; s < start[c + 1]; ++s) {
+            Float3 a = pos[s];
+            for (int z = cz - 1; z <= cz + 1; ++z) {
+                if (z < 0 || z >= nz)
+                    continue;
+                for (int y = cy - 1; y <= cy + 1; ++y) {
+                    if (y < 0 || y >= ny)
+                        continue;
+                    const int row = (z * ny + y) * nx;
+                    const int first = start[row + (cx > 0 ? cx - 1 : cx)];
+                    const int last = start[row + (cx < nx - 1 ? cx + 2 : cx + 1)];
+                    for (int t = first; t < last; ++t) {
+                        Float3& b = pos[t];
+                        const float dx = a.x - b.x;
+                        const float dy = a.y - b.y;
+                        const float dz = a.z - b.z;
+                        if (t != s && (dx * dx + dy * dy) + dz * dz < PREFILTER_LIMIT)
+                            Push(a.x, a.y, a.z, b.x, b.y, b.z);
+                    }
+                }
+            }
+            pos[s] = a;
+        }
+    };
+    for (int rz = 0; rz < COLOURS; ++rz) {
+        for (int ry = 0; ry < COLOURS; ++ry) {
+            for (int rx = 0; rx < COLOURS; ++rx) {
+                const int columnsX = (nx - rx + COLOURS - 1) / COLOURS;
+                const int columnsY = (ny - ry + COLOURS - 1) / COLOURS;
+                auto column = [&](int p) {
+                    const int cx = rx + COLOURS * (p % columnsX);
+                    const int cy = ry + COLOURS * (p / columnsX);
+                    for (int cz = rz; cz < nz; cz += COLOURS)
+                        repelCell(cx, cy, cz);
+                };
+                workers::ForEachPart(columnsX * columnsY, column);
+            }
+        }
+    }
+    ForEachParticle(n, [&](int s) { m_pos[m_cellOrder[s]] = m_cellPos[s]; });
+
+    const std::uint32_t step = m_step;
+    ForEachParticle(n, [&](int i) {
+        Float3& p = m_pos[i];
+        ConstrainCoordinate(p.x, m_boxMin.x, m_boxMax.x, step, i, 0);
+        ConstrainCoordinate(p.y, m_boxMin.y, m_boxMax.y, step, i, 2);
+        ConstrainCoordinate(p.z, m_boxMin.z, m_boxMax.z, step, i, 4);
+    });
+    ++m_step;
+
+    ForEachParticle(n, [&](int i) {
+        m_vel[i].x = m_pos[i].x - m_prevPos[i].x;
+        m_vel[i].y = m_pos[i].y - m_prevPos[i].y;
+        m_vel[i].z = m_pos[i].z - m_prevPos[i].z;
+    });
+    ForEachParticle(n, [&](int i) { m_prevPos[i] = m_pos[i]; });
+}
