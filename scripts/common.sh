@@ -135,7 +135,8 @@ AQUABOX_SANITIZE_CMAKE_ARGS=(
 )
 
 # The ThreadSanitizer build of what runs on several threads (build-sanitize/tsan/): the
-# thread pool's tests and the unit tests of the stages that share their work among threads.
+# thread pool's tests, the unit tests of the stages that share their work among threads, and
+# sessions of tanks 2 and 3 stepped on one thread and on seven.
 # aquabox_tsan_tests REPORT_DIR builds and runs them, with the reports in REPORT_DIR; false
 # when a test fails.
 AQUABOX_TSAN_BUILD=$AQUABOX_SANITIZE_BUILD/tsan
@@ -149,10 +150,13 @@ AQUABOX_TSAN_CMAKE_ARGS=(
 aquabox_tsan_tests() {
   local reports=$1
   local status=0 options="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/report"
-  aquabox_build "$AQUABOX_TSAN_BUILD" "${AQUABOX_TSAN_CMAKE_ARGS[@]}" -- aquabox-workers-tests aquabox-unit-tests || return 1
+  aquabox_build "$AQUABOX_TSAN_BUILD" "${AQUABOX_TSAN_CMAKE_ARGS[@]}" -- \
+    aquabox-workers-tests aquabox-unit-tests aquabox-tank-tests || return 1
   TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-workers-tests" --gtest_brief=1 || status=1
   TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-unit-tests" --gtest_brief=1 \
     --gtest_filter='PolygonArrays*:TankStages*:TankThreads*' || status=1
+  TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/offscreen/aquabox-tank-tests" --gtest_brief=1 \
+    --gtest_filter='TankTest.ASceneStepsToTheSameBitsOnOneThreadAndOnSeveral' || status=1
   return $status
 }
 
