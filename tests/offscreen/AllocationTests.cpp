@@ -183,25 +183,27 @@ TEST_F(AllocationTest, SteadyFramesWithKeysAndDragsAllocateNothingOutsideTheDriv
     RecordProperty("driver_allocations", std::to_string(frames.driver));
 }
 
-// A big tank on several threads: its first frames make the tank's context and the workers;
-// the steady frames after them allocate nothing, on any thread.
-TEST_F(AllocationTest, SteadyFramesOfABigTankOnFourThreadsAllocateNothing)
+// The big tanks on several threads: the first frames of a tank make its context and the
+// workers; the steady frames after them allocate nothing, on any thread.
+TEST_F(AllocationTest, SteadyFramesOfTheBigTanksOnFourThreadsAllocateNothing)
 {
     workers::SetThreadCount(4);
-    ASSERT_TRUE(theApp.m_pView->ResetIntoTank(2));
-    for (int frame = 0; frame < 4; ++frame)
-        ASSERT_TRUE(offscreen::RunFrame());
-    const Counts frames = Count(true, [] {
-        for (int frame = 0; frame < 6; ++frame) {
-            offscreen::SetKeyDown(frame < 3 ? VK_LEFT : 'W', true);
-            offscreen::SendMouse(frame == 1 ? WM_LBUTTONDOWN : WM_MOUSEMOVE, 100 + frame, 80 + frame / 2);
+    for (int tank = 2; tank <= MAX_TANK; ++tank) {
+        ASSERT_TRUE(theApp.m_pView->ResetIntoTank(tank));
+        for (int frame = 0; frame < 4; ++frame)
             ASSERT_TRUE(offscreen::RunFrame());
-            offscreen::SetKeyDown(frame < 3 ? VK_LEFT : 'W', false);
-        }
-        offscreen::SendMouse(WM_LBUTTONUP, 110, 85);
-        ASSERT_TRUE(offscreen::RunFrame());
-    });
-    EXPECT_EQ(frames.program, 0);
+        const Counts frames = Count(true, [] {
+            for (int frame = 0; frame < 6; ++frame) {
+                offscreen::SetKeyDown(frame < 3 ? VK_LEFT : 'W', true);
+                offscreen::SendMouse(frame == 1 ? WM_LBUTTONDOWN : WM_MOUSEMOVE, 100 + frame, 80 + frame / 2);
+                ASSERT_TRUE(offscreen::RunFrame());
+                offscreen::SetKeyDown(frame < 3 ? VK_LEFT : 'W', false);
+            }
+            offscreen::SendMouse(WM_LBUTTONUP, 110, 85);
+            ASSERT_TRUE(offscreen::RunFrame());
+        });
+        EXPECT_EQ(frames.program, 0) << "tank " << tank;
+    }
+    ASSERT_TRUE(theApp.m_pView->ResetIntoTank(DEFAULT_TANK));
     workers::SetThreadCount(1);
 }
-
