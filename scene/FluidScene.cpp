@@ -1,6 +1,8 @@
 // Making a scene for its tank, and putting it back as it was made.
 #include "scene/FluidScene.h"
 
+#include "parallel/Workers.h"
+
 namespace {
 
 // The double quotient 1 / n, rounded to float.
@@ -33,6 +35,13 @@ FluidScene::FluidScene(int tank)
       m_cellOrder(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellPos(tank == DEFAULT_TANK ? 0 : m_particleCount),
       m_cellNext(m_cellsX * m_cellsY * m_cellsZ)
 {
+    if (tank != DEFAULT_TANK)
+        m_tankDensity.Make(m_nx, m_ny, m_nz, m_particleCount);
+}
+
+bool FluidScene::SharesWork() const
+{
+    return m_tank != DEFAULT_TANK && workers::ThreadCount() > 1;
 }
 
 void FluidScene::Reset()

@@ -7,6 +7,7 @@
 
 #include "scene/GridShape.h"
 #include "scene/Scene.h"
+#include "surface/TankDensity.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,6 +61,11 @@ public:
         else
             f(SceneGrid{m_nx, m_ny, m_nz, m_stepY, m_stepZ});
     }
+
+    // Whether the stages share their work among threads: in tanks 2 to 5 on more than one
+    // thread. They then split it into parts fixed by the tank (surface/TankGrid.h,
+    // surface/TankDensity.h), and give the bits of the one-thread stages.
+    bool SharesWork() const;
 
     // ---- Stages, in the order the frame cycle calls them ------------------------------
     // Tank 1 steps every ordered pair in index order; the bigger tanks step by cells.
@@ -124,4 +130,7 @@ public:
     SceneArray<int> m_cellOrder;
     SceneArray<Float3> m_cellPos;
     SceneArray<int> m_cellNext;
+
+    // The density field's parts in tanks 2 to 5: room made with the scene.
+    TankDensity m_tankDensity;
 };

@@ -134,6 +134,32 @@ AQUABOX_SANITIZE_CMAKE_ARGS=(
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 )
 
+# The ThreadSanitizer build of what runs on several threads (build-sanitize/tsan/): the
+# thread pool's tests, the unit tests of the stages that share their work among threads, and
+# sessions of tanks 2 and 3 stepped on one thread and on seven.
+# aquabox_tsan_tests REPORT_DIR builds and runs them, with the reports in REPORT_DIR; false
+# when a test fails.
+AQUABOX_TSAN_BUILD=$AQUABOX_SANITIZE_BUILD/tsan
+AQUABOX_TSAN_FLAGS="-fsanitize=thread -fno-omit-frame-pointer -g"
+AQUABOX_TSAN_CMAKE_ARGS=(
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+  "-DCMAKE_C_FLAGS=$AQUABOX_TSAN_FLAGS"
+  "-DCMAKE_CXX_FLAGS=$AQUABOX_TSAN_FLAGS"
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread"
+)
+aquabox_tsan_tests() {
+  local reports=$1
+  local status=0 options="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/report"
+  aquabox_build "$AQUABOX_TSAN_BUILD" "${AQUABOX_TSAN_CMAKE_ARGS[@]}" -- \
+    aquabox-workers-tests aquabox-unit-tests aquabox-tank-tests || return 1
+  TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-workers-tests" --gtest_brief=1 || status=1
+  TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/unit/aquabox-unit-tests" --gtest_brief=1 \
+    --gtest_filter='PolygonArrays*:TankStages*:TankThreads*' || status=1
+  TSAN_OPTIONS=$options "$AQUABOX_TSAN_BUILD/tests/offscreen/aquabox-tank-tests" --gtest_brief=1 \
+    --gtest_filter='TankTest.ASceneStepsToTheSameBitsOnOneThreadAndOnSeveral' || status=1
+  return $status
+}
+
 # aquabox_sanitizer_env REPORT_DIR: runtime options for sanitized processes and all their
 # children. Reports go to REPORT_DIR/report.PID rather than stderr, so that a finding in a
 # child the tests start (aquabox, aquabox-offscreen) cannot pass unseen behind a test that

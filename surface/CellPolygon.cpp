@@ -1,6 +1,7 @@
 // The one drawing primitive of the liquid surface: up to 12 points of a cell, ordered by
 // their angle around the centroid in a frame built from the first point and a reference
 // direction, drawn as one polygon.
+#include "surface/CellPolygon.h"
 #include "view/FluidView.h"
 
 #include "math/CrMath.h"
@@ -18,10 +19,10 @@ Float3 Minus(const Float3& a, const Float3& b)
 
 } // namespace
 
-void CFluidView::DrawCellPolygon(Float3* points, Float3* normals, const Float3& reference, int count)
+bool OrderCellPolygon(Float3* points, Float3* normals, const Float3& reference, int count)
 {
     if (count < 3)
-        return;
+        return false;
 
     double sumX = 0.0, sumY = 0.0, sumZ = 0.0;
     for (int k = 0; k < count; ++k) {
@@ -75,7 +76,13 @@ void CFluidView::DrawCellPolygon(Float3* points, Float3* normals, const Float3& 
             angle[m] = t;
         }
     }
+    return true;
+}
 
+void CFluidView::DrawCellPolygon(Float3* points, Float3* normals, const Float3& reference, int count)
+{
+    if (!OrderCellPolygon(points, normals, reference, count))
+        return;
     glBegin(GL_POLYGON);
     for (int k = 0; k < count; ++k) {
         glNormal3fv(&normals[k].x);

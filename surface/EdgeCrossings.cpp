@@ -2,6 +2,7 @@
 // between the edge's two nodes.
 #include "surface/CellEdges.h"
 #include "surface/SameBytes.h"
+#include "surface/TankGrid.h"
 #include "scene/FluidScene.h"
 #include "view/SimdLevel.h"
 
@@ -204,6 +205,10 @@ void WriteFlags(std::uint64_t mask, int count, std::uint8_t* flags)
 // order does not matter.
 void FluidScene::FindCrossings()
 {
+    if (SharesWork()) {
+        FindTankCrossings(TankGridOf(*this));
+        return;
+    }
     WithGrid([&](auto g) {
         using Grid = decltype(g);
         const float iso = m_isoLevel;

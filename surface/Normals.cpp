@@ -6,7 +6,9 @@
 // part of the surface are found at once from their edge flags, and only those few are
 // computed one by one.
 #include "surface/CellEdges.h"
+#include "surface/CellNormal.h"
 #include "surface/SameBytes.h"
+#include "surface/TankGrid.h"
 #include "scene/FluidScene.h"
 
 #include <algorithm>
@@ -14,6 +16,8 @@
 #include <limits>
 
 namespace {
+
+using namespace normals;
 
 // Most rows hold no surface and stay as they were from one frame to the next: a row is
 // written only where it changes, since reading it costs far less than writing it.
@@ -25,52 +29,14 @@ void CopyRow(Float3* out, const Float3* in, int count)
 
 constexpr Float3 ZERO_RUN[RUN_NODES] = {};
 
-// ((a + b) + c) + d, one float operation at a time, then scaled by a quarter.
-Float3 MeanOfFour(const Float3& a, const Float3& b, const Float3& c, const Float3& d)
-{
-    constexpr float QUARTER = 0.25f;
-    const float sx = ((a.x + b.x) + c.x) + d.x;
-    const float sy = ((a.y + b.y) + c.y) + d.y;
-    const float sz = ((a.z + b.z) + c.z) + d.z;
-    return {QUARTER * sx, QUARTER * sy, QUARTER * sz};
-}
-
-// v, or the float of the default quiet NaN when v is a NaN.
-float OneNaN(float v)
-{
-    return v == v ? v : std::numeric_limits<float>::quiet_NaN();
-}
-
-// The unit normal of the cell whose lowest corner is node n of grid g.
-template <class Grid>
-Float3 CellNormal(const float* density, const Grid& grid, int n)
-{
-    const double f000 = density[n];
-    const double f100 = density[n + 1];
-    const double f010 = density[n + grid.stepY];
-    const double f110 = density[n + grid.stepY + 1];
-    const double f001 = density[n + grid.stepZ];
-    const double f101 = density[n + grid.stepZ + 1];
-    const double f011 = density[n + grid.stepZ + grid.stepY];
-    const double f111 = density[n + grid.stepZ + grid.stepY + 1];
-    // The negative gradient per grid step: it points out of the liquid.
-    const Float3 g = {
-        static_cast<float>((((f000 - f100) + (f011 - f111)) + (f010 - f110)) + (f001 - f101)),
-        static_cast<float>((((f000 - f010) + (f100 - f110)) + (f101 - f111)) + (f001 - f011)),
-        static_cast<float>((((f000 - f001) + (f100 - f101)) + (f110 - f111)) + (f010 - f011)),
-    };
-    // No test for a zero length: a cancelling cell gets a NaN normal. Which NaN 0 × ∞ makes
-    // is the processor's (x86 sets the sign bit, Arm does not); the scene holds the same one
-    // everywhere.
-    const double s = 1.0 / Length3(g);
-    return {OneNaN(static_cast<float>(double(g.x) * s)), OneNaN(static_cast<float>(double(g.y) * s)),
-            OneNaN(static_cast<float>(double(g.z) * s))};
-}
-
 } // namespace
 
 void FluidScene::ComputeNodeNormals()
 {
+    if (SharesWork()) {
+        ComputeTankNodeNormals(TankGridOf(*this));
+        return;
+    }
     WithGrid([&](auto g) {
         const EdgeArrays edges = EdgeArraysOf(*this);
         // Plain pointers, read once: a copy of a row may alias anything.
@@ -92,6 +58,10 @@ void FluidScene::ComputeNodeNormals()
 
 void FluidScene::ComputeCrossingNormals()
 {
+    if (SharesWork()) {
+        ComputeTankCrossingNormals(TankGridOf(*this));
+        return;
+    }
     WithGrid([&](auto g) {
         const EdgeArrays edges = EdgeArraysOf(*this);
         const Float3* const normal = m_nodeNormal;

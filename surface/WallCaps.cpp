@@ -2,6 +2,7 @@
 // walls and the floor: the part of each wall above the iso level, unlit, in faint blue.
 // The top wall gets none.
 #include "surface/CellEdges.h"
+#include "surface/TankGrid.h"
 #include "view/FluidView.h"
 
 #include <GL/gl.h>
@@ -54,6 +55,10 @@ CapPasses CapPassesOf(const FluidScene& s)
 
 void CFluidView::DrawWallCaps()
 {
+    if (m_scene.Tank() != DEFAULT_TANK) {
+        m_polygons.DrawWallCaps(SurfaceGridOf(m_scene));
+        return;
+    }
     // Unlit; with additive blending each cap adds 0.1 to the blue it covers.
     glDisable(GL_LIGHTING);
     glColor4f(0.0f, 0.0f, 0.1f, 1.0f);

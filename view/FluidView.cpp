@@ -56,7 +56,12 @@ bool CFluidView::ResetIntoTank(int tank)
     }
     try {
         FluidScene made(tank);
+        // The big tanks draw their surface from vertex arrays, whose room is made here.
+        PolygonArrays polygons;
+        if (tank != DEFAULT_TANK)
+            polygons.Make(made.m_nx, made.m_ny, made.m_nz);
         m_scene = std::move(made);
+        m_polygons = std::move(polygons);
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "scene/FluidScene.h"
+#include "surface/PolygonArrays.h"
 
 #include "framework/Afx.h"
 
@@ -87,6 +88,8 @@ public:
     // the box a pixel: today's values times the tank, each one float operation.
     float m_distanceKeyStep;
     float m_dragScale;
+    // The wall caps and interior cells of tanks 2 to 5, built on every thread.
+    PolygonArrays m_polygons;
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,17 +1,17 @@
 // Steady frames of the offscreen program allocate nothing outside the GL driver: every
-// malloc, calloc, realloc and aligned allocation of the test thread is counted, and one
+// malloc, calloc, realloc and aligned allocation of any thread is counted, and one
 // whose call stack passes through the driver (Mesa, its GL dispatch, LLVM, GLU) is the
 // driver's. Anything else, std::vector and the C library included, is the program's.
 #include "app/FluidApp.h"
 #include "framework/System.h"
 #include "framework/offscreen/Offscreen.h"
+#include "parallel/Workers.h"
 #include "view/FluidView.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <execinfo.h>
-#include <pthread.h>
 
 #include <atomic>
 #include <cerrno>
@@ -31,10 +31,11 @@ void __libc_free(void* p);
 namespace {
 
 std::atomic<bool> g_counting{false};
-pthread_t g_thread;
 thread_local bool t_inHook = false;
-long g_program = 0;
-long g_driver = 0;
+// Every thread counts: the test's and the workers the big tanks' stages share their parts
+// among.
+std::atomic<long> g_program{0};
+std::atomic<long> g_driver{0};
 bool g_report = false;
 
 bool InDriver(const char* file)
@@ -48,7 +49,7 @@ bool InDriver(const char* file)
 
 void Note()
 {
-    if (!g_counting.load(std::memory_order_relaxed) || t_inHook || !pthread_equal(pthread_self(), g_thread))
+    if (!g_counting.load(std::memory_order_relaxed) || t_inHook)
         return;
     t_inHook = true;
     void* frames[64];
@@ -80,7 +81,6 @@ Counts Count(bool report, Body body)
 {
     const long program = g_program, driver = g_driver;
     g_report = report;
-    g_thread = pthread_self();
     g_counting = true;
     body();
     g_counting = false;
@@ -197,4 +197,29 @@ TEST_F(AllocationTest, SteadyFramesOfABiggerTankAllocateNothingOutsideTheDriver)
     });
     EXPECT_EQ(frames.program, 0);
     ASSERT_TRUE(view.ResetIntoTank(1));
+}
+
+// The big tanks on several threads: the first frames of a tank make its context and the
+// workers; the steady frames after them allocate nothing, on any thread.
+TEST_F(AllocationTest, SteadyFramesOfTheBigTanksOnFourThreadsAllocateNothing)
+{
+    workers::SetThreadCount(4);
+    for (int tank = 2; tank <= MAX_TANK; ++tank) {
+        ASSERT_TRUE(theApp.m_pView->ResetIntoTank(tank));
+        for (int frame = 0; frame < 4; ++frame)
+            ASSERT_TRUE(offscreen::RunFrame());
+        const Counts frames = Count(true, [] {
+            for (int frame = 0; frame < 6; ++frame) {
+                offscreen::SetKeyDown(frame < 3 ? VK_LEFT : 'W', true);
+                offscreen::SendMouse(frame == 1 ? WM_LBUTTONDOWN : WM_MOUSEMOVE, 100 + frame, 80 + frame / 2);
+                ASSERT_TRUE(offscreen::RunFrame());
+                offscreen::SetKeyDown(frame < 3 ? VK_LEFT : 'W', false);
+            }
+            offscreen::SendMouse(WM_LBUTTONUP, 110, 85);
+            ASSERT_TRUE(offscreen::RunFrame());
+        });
+        EXPECT_EQ(frames.program, 0) << "tank " << tank;
+    }
+    ASSERT_TRUE(theApp.m_pView->ResetIntoTank(DEFAULT_TANK));
+    workers::SetThreadCount(1);
 }

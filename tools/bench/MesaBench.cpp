@@ -1,7 +1,9 @@
 // aquabox-bench: the stages on the scene after 300 frames of the default animation, the
 // drawing stages into real Mesa (OSMesa, each iteration finished with glFinish), and
-// whole frames offscreen at 700 x 700.
+// whole frames offscreen at 700 x 700. With --tank, --threads, --rounds or --settle, the
+// table of one tank's stages instead (TankBench.h).
 #include "StageBench.h"
+#include "TankBench.h"
 
 #include "app/FluidApp.h"
 #include "framework/offscreen/Offscreen.h"
@@ -47,10 +49,20 @@ CFluidView& BenchView()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    int tank, threads, rounds, settle, status;
+    const bool tankTable = TankBenchOptions(argc, argv, tank, threads, rounds, settle, status);
+    if (status != 0)
+        return status;
+    if (!tankTable)
+        benchmark::Initialize(&argc, argv);
     if (!offscreen::Start(CLIENT_SIZE, CLIENT_SIZE)) {
         std::fprintf(stderr, "aquabox-bench: the program did not start\n");
         return 1;
+    }
+    if (tankTable) {
+        status = RunTankBench(tank, threads, rounds, settle);
+        offscreen::Close();
+        return status;
     }
     for (int f = 0; f < WARM_UP_FRAMES; ++f) {
         if (!offscreen::RunFrame()) {

@@ -3,6 +3,7 @@
 
 #include <GL/glu.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <map>
 #include <utility>
@@ -18,6 +19,13 @@ struct State {
     std::array<GLenum, 2> blend = {GL_ONE, GL_ZERO};
     GLenum matrixMode = GL_MODELVIEW;
     bool insideBegin = false;
+    // The client's arrays: enabled, and where their elements are.
+    bool vertexArray = false;
+    bool normalArray = false;
+    const GLfloat* vertexPointer = nullptr;
+    const GLfloat* normalPointer = nullptr;
+    GLsizei vertexStride = 0; // in floats; 3 when packed
+    GLsizei normalStride = 0;
     int errors = 0;
 };
 
@@ -90,6 +98,12 @@ std::vector<Primitive> Primitives()
             normal = {float(call.args[0]), float(call.args[1]), float(call.args[2])};
         } else if (call.Is("glVertex3fv") && !out.empty()) {
             out.back().vertices.push_back({{float(call.args[0]), float(call.args[1]), float(call.args[2])}, normal});
+        } else if (call.Is("glDrawArrays")) {
+            out.push_back({static_cast<GLenum>(call.args[0]), {}});
+        } else if (call.Is("glArrayElement") && !out.empty() && call.argc >= 4) {
+            // The element's index, its vertex, then its normal when the normal array is on.
+            const std::array<float, 3> n = call.argc >= 7 ? std::array<float, 3>{float(call.args[4]), float(call.args[5]), float(call.args[6])} : normal;
+            out.back().vertices.push_back({{float(call.args[1]), float(call.args[2]), float(call.args[3])}, n});
         }
     }
     return out;
@@ -314,6 +328,78 @@ GLenum glGetError(void)
     StateCall();
     Record("glGetError", {});
     return GL_NO_ERROR;
+}
+
+// The client's vertex and normal arrays, of three floats an element. A pointer is recorded
+// by its layout, not its address, so that the log is the same in every run; the elements
+// that glDrawArrays draws are recorded after it, each as the glArrayElement call that GL
+// defines glDrawArrays by, with the index and the values read from the arrays.
+void glEnableClientState(GLenum array)
+{
+    StateCall();
+    if (array == GL_VERTEX_ARRAY)
+        S().vertexArray = true;
+    else if (array == GL_NORMAL_ARRAY)
+        S().normalArray = true;
+    else
+        ++S().errors;
+    Record("glEnableClientState", {double(array)});
+}
+
+void glDisableClientState(GLenum array)
+{
+    StateCall();
+    if (array == GL_VERTEX_ARRAY)
+        S().vertexArray = false;
+    else if (array == GL_NORMAL_ARRAY)
+        S().normalArray = false;
+    else
+        ++S().errors;
+    Record("glDisableClientState", {double(array)});
+}
+
+void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    StateCall();
+    if (size != 3 || type != GL_FLOAT || stride < 0 || stride % sizeof(GLfloat) != 0)
+        ++S().errors;
+    S().vertexPointer = static_cast<const GLfloat*>(pointer);
+    S().vertexStride = stride == 0 ? 3 : stride / GLsizei(sizeof(GLfloat));
+    Record("glVertexPointer", {double(size), double(type), double(stride)});
+}
+
+void glNormalPointer(GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    StateCall();
+    if (type != GL_FLOAT || stride < 0 || stride % sizeof(GLfloat) != 0)
+        ++S().errors;
+    S().normalPointer = static_cast<const GLfloat*>(pointer);
+    S().normalStride = stride == 0 ? 3 : stride / GLsizei(sizeof(GLfloat));
+    Record("glNormalPointer", {double(type), double(stride)});
+}
+
+void glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    StateCall();
+    Record("glDrawArrays", {double(mode), double(first), double(count)});
+    if (first < 0 || count < 0 || !S().vertexArray || S().vertexPointer == nullptr) {
+        ++S().errors;
+        return;
+    }
+    const bool normals = S().normalArray && S().normalPointer != nullptr;
+    if (S().normalArray && !normals)
+        ++S().errors;
+    for (GLint i = first; i < first + count; ++i) {
+        const GLfloat* v = S().vertexPointer + std::size_t(i) * S().vertexStride;
+        if (normals) {
+            const GLfloat* n = S().normalPointer + std::size_t(i) * S().normalStride;
+            Record("glArrayElement", {double(i), v[0], v[1], v[2], n[0], n[1], n[2]});
+        } else {
+            Record("glArrayElement", {double(i), v[0], v[1], v[2]});
+        }
+    }
+    // GL leaves the current normal undefined after drawing from the normal array; this one
+    // keeps it.
 }
 
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar)

@@ -30,7 +30,7 @@ struct Vertex {
     std::array<float, 3> normal; // the current normal when the vertex was sent
 };
 
-// What one glBegin/glEnd pair drew.
+// What one glBegin/glEnd pair or one glDrawArrays drew.
 struct Primitive {
     GLenum mode;
     std::vector<Vertex> vertices;

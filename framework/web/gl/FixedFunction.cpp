@@ -2,9 +2,12 @@
 // WebGL.
 //
 // Provides: immediate mode (glBegin/glEnd with GL_POLYGON, GL_QUADS, GL_TRIANGLES and
-// GL_TRIANGLE_FAN; glVertex3f(v), glNormal3f(v), glColor4f) gathered into one vertex and
-// index buffer and drawn as triangles, a polygon as a fan from its first vertex and a quad
-// as two triangles from its first; a batch is drawn when a state that it was gathered
+// GL_TRIANGLE_FAN; glVertex3f(v), glNormal3f(v), glColor4f) and vertex arrays of three
+// floats an element (glEnableClientState and glDisableClientState of GL_VERTEX_ARRAY and
+// GL_NORMAL_ARRAY, glVertexPointer, glNormalPointer, glDrawArrays in the modes of glBegin,
+// its elements taken as glBegin would take them, the current normal left as it was),
+// gathered into one vertex and index buffer and drawn as triangles, a polygon as a fan
+// from its first vertex and a quad as two triangles from its first; a batch is drawn when a state that it was gathered
 // under changes, when it is full (65,536 vertices), and at glFlush and glFinish. The
 // lighting of GL 1.1 per vertex, in one shader: light 0 (ambient, diffuse, specular,
 // directional or positional, its position taken into eye coordinates by the modelview
@@ -16,8 +19,8 @@
 // modelview and projection matrices (glMatrixMode, glLoadIdentity; gluPerspective and
 // gluLookAt in Glu.cpp), glViewport and glGetError. Every value starts as GL 1.1 sets it.
 // Leaves out: lights other than light 0, spot lights and attenuation, two-sided lighting,
-// the light model's own ambient setting, GL_NORMALIZE, matrix stacks, textures, points,
-// lines and strips, fog, stencil, scissor, masks and reading back through the GL; such
+// the light model's own ambient setting, GL_NORMALIZE, matrix stacks, textures, colour and
+// texture arrays, glDrawElements, points, lines and strips, fog, stencil, scissor, masks and reading back through the GL; such
 // calls set GL_INVALID_ENUM and change nothing. glMaterial between glBegin and glEnd sets
 // GL_INVALID_OPERATION, as every other state call there. No GL call is made without a
 // context.
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 
 namespace webgl::detail {
@@ -85,6 +89,14 @@ struct State {
     int first = 0;
     int previous = 0;
     int group[4] = {};
+
+    // The client's arrays (client state, kept with the context here).
+    bool vertexArray = false;
+    bool normalArray = false;
+    const GLfloat* vertexPointer = nullptr;
+    const GLfloat* normalPointer = nullptr;
+    int vertexStride = 3; // in floats
+    int normalStride = 3;
 };
 
 bool g_exists = false;
@@ -609,6 +621,97 @@ void glEnd(void)
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z)
 {
     AddVertex(x, y, z);
+}
+
+void glEnableClientState(GLenum array)
+{
+    if (!Active())
+        return;
+    if (g_state.inBegin)
+        SetError(GL_INVALID_OPERATION);
+    else if (array == GL_VERTEX_ARRAY)
+        g_state.vertexArray = true;
+    else if (array == GL_NORMAL_ARRAY)
+        g_state.normalArray = true;
+    else
+        SetError(GL_INVALID_ENUM);
+}
+
+void glDisableClientState(GLenum array)
+{
+    if (!Active())
+        return;
+    if (g_state.inBegin)
+        SetError(GL_INVALID_OPERATION);
+    else if (array == GL_VERTEX_ARRAY)
+        g_state.vertexArray = false;
+    else if (array == GL_NORMAL_ARRAY)
+        g_state.normalArray = false;
+    else
+        SetError(GL_INVALID_ENUM);
+}
+
+void glVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    if (!Active())
+        return;
+    if (size != 3 || type != GL_FLOAT) {
+        SetError(size < 2 || size > 4 ? GL_INVALID_VALUE : GL_INVALID_ENUM);
+        return;
+    }
+    if (stride < 0 || stride % static_cast<GLsizei>(sizeof(GLfloat)) != 0) {
+        SetError(GL_INVALID_VALUE);
+        return;
+    }
+    g_state.vertexPointer = static_cast<const GLfloat*>(pointer);
+    g_state.vertexStride = stride == 0 ? 3 : stride / static_cast<GLsizei>(sizeof(GLfloat));
+}
+
+void glNormalPointer(GLenum type, GLsizei stride, const GLvoid* pointer)
+{
+    if (!Active())
+        return;
+    if (type != GL_FLOAT) {
+        SetError(GL_INVALID_ENUM);
+        return;
+    }
+    if (stride < 0 || stride % static_cast<GLsizei>(sizeof(GLfloat)) != 0) {
+        SetError(GL_INVALID_VALUE);
+        return;
+    }
+    g_state.normalPointer = static_cast<const GLfloat*>(pointer);
+    g_state.normalStride = stride == 0 ? 3 : stride / static_cast<GLsizei>(sizeof(GLfloat));
+}
+
+void glDrawArrays(GLenum mode, GLint first, GLsizei count)
+{
+    if (!Active())
+        return;
+    if (first < 0 || count < 0) {
+        SetError(GL_INVALID_VALUE);
+        return;
+    }
+    State& s = g_state;
+    if (s.inBegin) {
+        SetError(GL_INVALID_OPERATION);
+        return;
+    }
+    glBegin(mode);
+    if (!s.inBegin || !s.vertexArray || s.vertexPointer == nullptr) {
+        s.inBegin = false;
+        return;
+    }
+    float normal[3];
+    std::memcpy(normal, s.normal, sizeof normal);
+    const bool normals = s.normalArray && s.normalPointer != nullptr;
+    for (GLint i = first; i < first + count; ++i) {
+        if (normals)
+            std::memcpy(s.normal, s.normalPointer + static_cast<std::size_t>(i) * s.normalStride, sizeof s.normal);
+        const GLfloat* v = s.vertexPointer + static_cast<std::size_t>(i) * s.vertexStride;
+        AddVertex(v[0], v[1], v[2]);
+    }
+    std::memcpy(s.normal, normal, sizeof normal);
+    s.inBegin = false;
 }
 
 void glVertex3fv(const GLfloat* v)

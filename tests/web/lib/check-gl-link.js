@@ -1,9 +1,11 @@
 // Checks the link of a program that draws through our WebGL layer:
-//   node check-gl-link.js PROGRAM.js
+//   node check-gl-link.js PROGRAM.js [--threads]
 // PROGRAM.wasm (beside it) must import no GL or GLU function and none of Emscripten's
 // WebGL functions, and PROGRAM.js must carry none of Emscripten's GL library or legacy GL
 // emulation: our GL functions are the only ones. Prints what it found; exit status 1 if
-// anything is wrong.
+// anything is wrong. --threads: a program built with -pthread, whose runtime brings
+// Emscripten's WebGL context creation along (it can hand a context to another thread); its
+// names are then allowed, the imports and the legacy GL emulation are checked as before.
 'use strict';
 
 const fs = require('fs');
@@ -22,7 +24,10 @@ for (const {module, name} of imports) {
 }
 const text = fs.readFileSync(js, 'utf8');
 // Names that only Emscripten's GL library and its emulation define.
-for (const marker of ['GLctx', 'GLImmediate', 'GLEmulation', 'webglContextAttributes', 'GL.makeContextCurrent']) {
+const threads = process.argv.includes('--threads');
+const markers = threads ? ['GLImmediate', 'GLEmulation'] :
+  ['GLctx', 'GLImmediate', 'GLEmulation', 'webglContextAttributes', 'GL.makeContextCurrent'];
+for (const marker of markers) {
   if (text.includes(marker)) problems.push(`${path.basename(js)} contains ${marker}`);
 }
 if (!text.includes('aqgl_draw')) problems.push(`${path.basename(js)} has no aqgl_draw: not linked with WebGL.js`);

@@ -9,7 +9,9 @@
 // is 404. GET and HEAD only. The page's own files (.html, .js, .wasm) go out gzip-compressed
 // to a client that accepts it (Accept-Encoding), with Vary: Accept-Encoding either way.
 // options.port: the port (default 0, any free one); options.cacheControl: the
-// Cache-Control header (default no-store).
+// Cache-Control header (default no-store); options.isolated: send the headers that make the
+// browser isolate the page (Cross-Origin-Opener-Policy and -Embedder-Policy), which gives it
+// shared memory and so the program's threads.
 'use strict';
 
 const fs = require('fs');
@@ -71,7 +73,9 @@ function resolveUnder(root, relative) {
   return file === base || file.startsWith(base + path.sep) ? file : null;
 }
 
-function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store'} = {}) {
+const ISOLATION = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
+
+function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store', isolated = false} = {}) {
   const prefixes = Object.keys(mounts).sort((a, b) => b.length - a.length);
   const server = http.createServer((req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -103,6 +107,7 @@ function serve(root, mounts = {}, {port = 0, cacheControl = 'no-store'} = {}) {
         'Content-Type': TYPES[ext] || 'application/octet-stream',
         'Content-Length': st.size,
         'Cache-Control': cacheControl,
+        ...(isolated ? ISOLATION : {}),
       };
       if (COMPRESSED.has(ext)) {
         headers['Vary'] = 'Accept-Encoding';

@@ -1,7 +1,8 @@
 // Pictures for the check of the WebGL layer's batches (batch-test.js): primitives larger
 // than a batch, which the layer splits and carries on in the next batch, against the same
-// triangles drawn as primitives of their own with the batch emptied before it is full.
-// Both must come out the same to the bit. Drawn into the program's context after a frame.
+// triangles drawn as primitives of their own with the batch emptied before it is full; and
+// triangles from vertex arrays against the same ones between glBegin and glEnd. Each pair
+// must come out the same to the bit. Drawn into the program's context after a frame.
 #include <GL/gl.h>
 
 #include <emscripten/emscripten.h>
@@ -72,9 +73,88 @@ void ForEachQuad(Each each)
         each(n, kQuadRows);
 }
 
+// Lit triangles from vertex arrays, more than a batch holds: a strip of a wavy sheet, cut
+// into triangles, each vertex with its own normal.
+constexpr int kSheetColumns = 200;
+constexpr int kSheetRows = 60; // 200 x 60 cells, two triangles each: 72,000 vertices
+constexpr int kSheetVertices = kSheetColumns * kSheetRows * 6;
+float g_sheetVertices[kSheetVertices * 3];
+float g_sheetNormals[kSheetVertices * 3];
+
+void MakeSheet()
+{
+    int v = 0;
+    auto corner = [&](int i, int j) {
+        const double x = -0.95 + 1.9 * i / kSheetColumns;
+        const double y = -0.95 + 1.9 * j / kSheetRows;
+        g_sheetVertices[3 * v] = static_cast<float>(x);
+        g_sheetVertices[3 * v + 1] = static_cast<float>(y);
+        g_sheetVertices[3 * v + 2] = 0.0f;
+        g_sheetNormals[3 * v] = static_cast<float>(0.6 * std::sin(9.0 * x));
+        g_sheetNormals[3 * v + 1] = static_cast<float>(0.6 * std::cos(7.0 * y));
+        g_sheetNormals[3 * v + 2] = 1.0f;
+        ++v;
+    };
+    for (int j = 0; j < kSheetRows; ++j) {
+        for (int i = 0; i < kSheetColumns; ++i) {
+            corner(i, j);
+            corner(i + 1, j);
+            corner(i + 1, j + 1);
+            corner(i, j);
+            corner(i + 1, j + 1);
+            corner(i, j + 1);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" {
+
+// The sheet drawn from vertex arrays in one glDrawArrays (1), or vertex by vertex between
+// glBegin and glEnd (0); both must give the same picture. Returns the GL error after it.
+EMSCRIPTEN_KEEPALIVE int harness_arrays_picture(int arrays)
+{
+    MakeSheet();
+    glViewport(0, 0, 700, 700);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const GLfloat position[4] = {0.3f, 0.5f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, position);
+    glEnable(GL_LIGHT0);
+    glEnable(GL_LIGHTING);
+    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glColor4f(0.3f, 0.6f, 0.9f, 0.7f);
+    if (arrays) {
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, g_sheetVertices);
+        glNormalPointer(GL_FLOAT, 0, g_sheetNormals);
+        glDrawArrays(GL_TRIANGLES, 0, kSheetVertices);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+    } else {
+        glBegin(GL_TRIANGLES);
+        for (int k = 0; k < kSheetVertices; ++k) {
+            glNormal3fv(g_sheetNormals + 3 * k);
+            glVertex3fv(g_sheetVertices + 3 * k);
+        }
+        glEnd();
+    }
+    glDisable(GL_COLOR_MATERIAL);
+    glDisable(GL_BLEND);
+    glFinish();
+    return static_cast<int>(glGetError());
+}
 
 // Draws the pattern over the whole view: whole (1) or as separate primitives (0).
 EMSCRIPTEN_KEEPALIVE void harness_batch_picture(int whole)

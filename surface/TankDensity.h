@@ -1,0 +1,58 @@
+// The density field of a big tank on every thread. The rules are the default tank's with the
+// tank's node counts: node positions from the box, then every particle's terms 1/d - 1 on
+// the nodes of its 9-node window, the particles in index order at every node.
+//
+// The nodes are split into parts fixed by the grid alone: four layers of nodes along z by
+// ten rows along y. Each particle's window and its squared distances are found once, in
+// parts of particles; each group of four layers then lists, in index order, the particles
+// whose windows meet it; each part zeroes its nodes and adds the listed particles' terms
+// to them. A node belongs to one part, which adds its particles in index order: every node
+// sums its terms in the order of the one-thread rule, on any number of threads.
+#pragma once
+
+#include "scene/Scene.h"
+
+#include <vector>
+
+// A tank's constants of the node grid: the node spacing factors 1 / (n - 1) and the window
+// scale factors 1 / n of each axis of n nodes, each a float.
+struct DensityConstants {
+    float spacingX, spacingY, spacingZ;
+    float windowX, windowY, windowZ;
+};
+
+class TankDensity {
+public:
+    // Room for a grid of nx x ny x nz nodes and `particles` particles. Throws std::bad_alloc.
+    void Make(int nx, int ny, int nz, int particles);
+
+    // Writes every node's position and density.
+    void Build(const DensityConstants& k, const Float3& boxMin, const Float3& boxMax, const Float3* pos,
+               float* density, Float3* nodePos);
+
+    // One particle's window ([lo, hi) per axis) and its squared distances to the window's
+    // nodes along each axis; empty when the particle adds nothing.
+    struct Window {
+        static constexpr int NODES = 9;
+        bool empty;
+        int x0, x1, y0, y1, z0, z1;
+        double dx2[NODES];
+        double dy2[NODES];
+        double dz2[NODES];
+    };
+
+private:
+    int m_nx = 0, m_ny = 0, m_nz = 0;
+    int m_particles = 0;
+    int m_layers = 0; // groups of four layers
+    std::vector<float> m_axes; // node coordinates: nx along x, then ny, then nz
+    std::vector<Window> m_windows;
+    // A particle of a group of layers' list, with its window's rows, so that a part looks
+    // through the list without reading the windows of the particles it leaves out.
+    struct Listed {
+        int particle;
+        short y0, y1;
+    };
+    std::vector<Listed> m_lists;   // per group of layers, room for every particle
+    std::vector<int> m_listCounts; // per group of layers
+};
