@@ -1147,7 +1147,9 @@ var Page = (function () {
       if (state.running && !busy()) playFile(e.dataTransfer.files[0]);
     });
     // Kept for visits without a network (sw.js), where the browser offers it.
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register(self.crossOriginIsolated ? 'sw.js?build=threads' : 'sw.js').catch(() => {});
+    }
     area = sceneArea(measureView());
     watchSize();
     watchTouches();

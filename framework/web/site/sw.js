@@ -7,7 +7,12 @@
 'use strict';
 
 const CACHE = 'aquabox';
-const SITE = ['index.html', 'aquabox.js', 'aquabox.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+// The page registers the worker with the build it runs (?build=): the one on threads where
+// it is isolated. That build's files are the ones kept.
+const BUILD = new URL(self.location.href).searchParams.get('build') === 'threads'
+  ? ['aquabox-threads.js', 'aquabox-threads.wasm', 'aquabox-threads.worker.js']
+  : ['aquabox.js', 'aquabox.wasm'];
+const SITE = ['index.html', ...BUILD, 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 const scope = new URL(self.registration.scope);
 const siteUrls = new Set(SITE.map((name) => new URL(name, scope).href));
 

@@ -1169,18 +1169,31 @@ async function load(t) {
   const bytes = Buffer.from(await plain.arrayBuffer());
   check(!plain.headers.get('content-encoding') && plain.headers.get('vary') === 'Accept-Encoding' &&
     bytes.equals(fs.readFileSync(path.join(t.opts.site, 'aquabox.wasm'))), 'without gzip the server sends another aquabox.wasm');
+  // A visit loads the site's common files and one of its two builds: the one on threads
+  // where the page is isolated, the other where it is not.
   const site = fs.readdirSync(t.opts.site).sort();
-  let raw = 0;
-  let gzipped = 0;
-  for (const name of site) {
+  const builds = {plain: ['aquabox.js', 'aquabox.wasm'],
+    threads: ['aquabox-threads.js', 'aquabox-threads.wasm', 'aquabox-threads.worker.js']};
+  const ofBuilds = new Set(Object.values(builds).flat());
+  const common = site.filter((name) => !ofBuilds.has(name));
+  const sizes = (name) => {
     const file = fs.readFileSync(path.join(t.opts.site, name));
-    raw += file.length;
-    gzipped += zlib.gzipSync(file, {level: 9}).length;
+    return [file.length, zlib.gzipSync(file, {level: 9}).length];
+  };
+  for (const [build, files] of Object.entries(builds)) {
+    let raw = 0;
+    let gzipped = 0;
+    for (const name of [...common, ...files]) {
+      const [r, g] = sizes(name);
+      raw += r;
+      gzipped += g;
+    }
+    console.log(`load (${build}): ${[...common, ...files].sort().join(', ')}: ${(raw / 1000).toFixed(1)} KB, ` +
+      `${(gzipped / 1000).toFixed(1)} KB after gzip -9`);
+    check(gzipped <= 250000, `a visit to the site (${build}) loads ${gzipped} bytes after gzip, more than 250 KB`);
   }
-  console.log(`load: ${site.join(', ')}: ${(raw / 1000).toFixed(1)} KB, ${(gzipped / 1000).toFixed(1)} KB after gzip -9 ` +
-    `(${names.join(', ')} loaded at the first visit); first frame ${first.toFixed(0)} ms after navigation ` +
-    `(the document ready after ${ready.toFixed(0)} ms)`);
-  check(gzipped <= 250000, `the site is ${gzipped} bytes after gzip, more than 250 KB`);
+  console.log(`load: ${names.join(', ')} loaded at the first visit; first frame ${first.toFixed(0)} ms after ` +
+    `navigation (the document ready after ${ready.toFixed(0)} ms)`);
 }
 
 // Offline: after one visit the service worker keeps the site; with no network (the browser
