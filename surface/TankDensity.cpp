@@ -135,6 +135,7 @@ void TankDensity::Make(int nx, int ny, int nz, int particles)
     m_layers = (nz + LAYERS - 1) / LAYERS;
     m_axes.assign(std::size_t(nx + ny + nz), 0.0f);
     m_windows.assign(std::size_t(particles), Window{});
+    m_spans.assign(std::size_t(particles), Span{0, 0, 0, 0});
     m_lists.assign(std::size_t(m_layers) * std::size_t(particles), Listed{0, 0, 0});
     m_listCounts.assign(std::size_t(m_layers), 0);
 }
@@ -168,6 +169,7 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
                 !AxisWindow((double(p.x) - double(boxMin.x)) * double(sx) - WINDOW_HALF, m_nx, w.x0, w.x1) ||
                 !AxisWindow((double(p.y) - double(boxMin.y)) * double(sy) - WINDOW_HALF, m_ny, w.y0, w.y1) ||
                 !AxisWindow((double(p.z) - double(boxMin.z)) * double(sz) - WINDOW_HALF, m_nz, w.z0, w.z1);
+            m_spans[i] = w.empty ? Span{0, 0, 0, 0} : Span{short(w.y0), short(w.y1), short(w.z0), short(w.z1)};
             if (w.empty)
                 continue;
             for (int x = w.x0; x < w.x1; ++x) {
@@ -192,10 +194,11 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
         const int z1 = z0 + LAYERS;
         Listed* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
         int count = 0;
+        const Span* spans = m_spans.data();
         for (int i = 0; i < m_particles; ++i) {
-            const Window& w = m_windows[i];
-            if (!w.empty && w.z0 < z1 && w.z1 > z0)
-                list[count++] = {i, short(w.y0), short(w.y1)};
+            const Span& w = spans[i];
+            if (w.z0 < z1 && w.z1 > z0)
+                list[count++] = {i, w.y0, w.y1};
         }
         m_listCounts[g] = count;
     };

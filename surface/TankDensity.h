@@ -47,6 +47,12 @@ private:
     int m_layers = 0; // groups of four layers
     std::vector<float> m_axes; // node coordinates: nx along x, then ny, then nz
     std::vector<Window> m_windows;
+    // Each window's rows and layers, packed apart from the windows, so that listing a group
+    // of layers' particles reads eight bytes a particle; z0 = z1 = 0 for an empty window.
+    struct Span {
+        short y0, y1, z0, z1;
+    };
+    std::vector<Span> m_spans;
     // A particle of a group of layers' list, with its window's rows, so that a part looks
     // through the list without reading the windows of the particles it leaves out.
     struct Listed {
