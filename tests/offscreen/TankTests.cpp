@@ -320,7 +320,17 @@ TEST(TankTest, TheSurfaceOfABigGridFollowsItsRulesAndIsTheSameOnEveryInstruction
     CapSimdLevel(previous);
 }
 
-#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// A sanitizer's allocator reports a held address space as a fault of its own rather than
+// throwing std::bad_alloc: the case is for plain builds.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define AQUABOX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define AQUABOX_SANITIZED 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(AQUABOX_SANITIZED)
 namespace {
 
 // Holds the address space to what the process has now and 64 MB more, asks the view for
