@@ -86,8 +86,8 @@ class Fixture {
   }
 
   // Starts the browser with the page's language (navigator.languages) and WebGL or not.
-  async start({lang = 'en-US', webgl = true} = {}) {
-    this.server = await serve(this.opts.site, {'/sessions/': SESSIONS, '/work/': this.work});
+  async start({lang = 'en-US', webgl = true, isolated = false} = {}) {
+    this.server = await serve(this.opts.site, {'/sessions/': SESSIONS, '/work/': this.work}, {isolated});
     const options = {};
     if (this.chromium) {
       options.args = [`--lang=${lang}`, `--accept-lang=${lang}`];
@@ -1133,6 +1133,24 @@ async function frameRate(t) {
   check(end[0] > start[0], 'no frame ran');
 }
 
+// The frame rate of the big tanks in the page served as scripts/serve-web serves it
+// (isolated, so on threads where the browser gives them): reported, not judged.
+async function frameRateTanks(t) {
+  await t.start({isolated: true});
+  for (const tank of [3, 4, 5]) {
+    const page = await t.open(`?tank=${tank}`, {width: 700, height: 700, waitFrames: 3});
+    const threads = await page.evaluate(() => self.crossOriginIsolated);
+    const start = await page.evaluate(() => [window.aquabox.frame, performance.now()]);
+    await sleep(5000);
+    const end = await page.evaluate(() => [window.aquabox.frame, performance.now()]);
+    const seconds = (end[1] - start[1]) / 1000;
+    console.log(`frame rate: tank ${tank}: ${((end[0] - start[0]) / seconds).toFixed(1)} frames/s over ` +
+      `${seconds.toFixed(1)} s (${threads ? 'isolated, on threads' : 'not isolated, one thread'})`);
+    check(end[0] > start[0], `no frame ran in tank ${tank}`);
+    await page.close();
+  }
+}
+
 // What the page loads (and its size after gzip) and the time from navigation to the first
 // frame presented, on the local server (reported, not judged); everything the site holds,
 // which the service worker keeps, stays within 250 KB after gzip. The server sends the
@@ -1288,6 +1306,7 @@ const CASES = {
   'exit-ja': (t) => exitAgain(t, 'ja'),
   'context-lost': contextLost,
   'frame-rate': frameRate,
+  'frame-rate-tanks': frameRateTanks,
   'load': load,
   'offline': offline,
 };
