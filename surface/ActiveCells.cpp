@@ -8,11 +8,6 @@ namespace {
 
 static_assert(RUN_NODES >= 33 && RUN_NODES <= 48, "three loads of sixteen cells, or two of thirty-two, cover a run");
 
-std::uint64_t RunMask(int count)
-{
-    return (std::uint64_t(1) << count) - 1;
-}
-
 template <class Grid>
 std::uint64_t ActiveScalar(const EdgeArrays& edges, const Grid& g, int rowStart, int x0)
 {
@@ -29,6 +24,11 @@ std::uint64_t ActiveScalar(const EdgeArrays& edges, const Grid& g, int rowStart,
 }
 
 #if defined(__SSE2__)
+
+std::uint64_t RunMask(int count)
+{
+    return (std::uint64_t(1) << count) - 1;
+}
 
 // The loads start at 0, 16 and count - 16: the last overlaps the second rather than
 // reading past the run's last cell.
