@@ -14,7 +14,7 @@ namespace {
 using namespace density;
 
 constexpr int LAYERS = 4;      // along z, a part's nodes
-constexpr int BAND_ROWS = 20;  // along y
+constexpr int BAND_ROWS = 10;  // along y
 constexpr int WINDOW_CHUNK = 1024; // particles whose windows one part finds
 constexpr int NODES = TankDensity::Window::NODES;
 static_assert(NODES == WINDOW_NODES, "the windows of the one-thread stage");

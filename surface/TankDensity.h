@@ -3,7 +3,7 @@
 // the nodes of its 9-node window, the particles in index order at every node.
 //
 // The nodes are split into parts fixed by the grid alone: four layers of nodes along z by
-// twenty rows along y. Each particle's window's rows and layers are found once, in parts of
+// ten rows along y. Each particle's window's rows and layers are found once, in parts of
 // particles; each group of four layers then lists, in index order, the particles whose
 // windows meet it; each part zeroes its nodes, writes their positions, and adds the listed
 // particles' terms to them, finding each window and its squared distances again from the
