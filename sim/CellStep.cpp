@@ -19,7 +19,8 @@
 //
 // Every pass but the sort runs in parts fixed by the tank: blocks of PARTICLE_PART particles
 // (slots) for the passes one particle at a time, the columns of a colour for the
-// repulsion.
+// repulsion. The passes that touch each particle alone are run together, a particle at a
+// time: C2 with C3's cells, and C6 and C7 with the return to index order.
 #include "scene/FluidScene.h"
 
 #include "parallel/Workers.h"
@@ -95,21 +96,17 @@ void FluidScene::StepParticlesByCells()
         return;
     const int n = m_particleCount;
 
+    // The motion and the cells, one particle at a time; then the counting sort.
+    const int nx = m_cellsX;
+    const int ny = m_cellsY;
+    const int nz = m_cellsZ;
+    const int cells = nx * ny * nz;
     ForEachParticle(n, [&](int i) {
         Float3& p = m_pos[i];
         p.x = p.x + m_vel[i].x;
         p.y = p.y + m_vel[i].y;
         p.z = p.z + m_vel[i].z;
         p.z = p.z - GRAVITY_PER_STEP;
-    });
-
-    // The cells, and the counting sort.
-    const int nx = m_cellsX;
-    const int ny = m_cellsY;
-    const int nz = m_cellsZ;
-    const int cells = nx * ny * nz;
-    ForEachParticle(n, [&](int i) {
-        const Float3& p = m_pos[i];
         m_cellOf[i] = (AxisCell(p.z, m_boxMin.z, nz) * ny + AxisCell(p.y, m_boxMin.y, ny)) * nx +
                       AxisCell(p.x, m_boxMin.x, nx);
     });
@@ -168,21 +165,20 @@ void FluidScene::StepParticlesByCells()
             }
         }
     }
-    ForEachParticle(n, [&](int s) { m_pos[m_cellOrder[s]] = m_cellPos[s]; });
-
+    // Back to index order, the box constraint, the velocity and the previous position, each
+    // particle from its slot.
     const std::uint32_t step = m_step;
-    ForEachParticle(n, [&](int i) {
-        Float3& p = m_pos[i];
+    ForEachParticle(n, [&](int s) {
+        const int i = m_cellOrder[s];
+        Float3 p = m_cellPos[s];
         ConstrainCoordinate(p.x, m_boxMin.x, m_boxMax.x, step, i, 0);
         ConstrainCoordinate(p.y, m_boxMin.y, m_boxMax.y, step, i, 2);
         ConstrainCoordinate(p.z, m_boxMin.z, m_boxMax.z, step, i, 4);
+        m_pos[i] = p;
+        m_vel[i].x = p.x - m_prevPos[i].x;
+        m_vel[i].y = p.y - m_prevPos[i].y;
+        m_vel[i].z = p.z - m_prevPos[i].z;
+        m_prevPos[i] = p;
     });
     ++m_step;
-
-    ForEachParticle(n, [&](int i) {
-        m_vel[i].x = m_pos[i].x - m_prevPos[i].x;
-        m_vel[i].y = m_pos[i].y - m_prevPos[i].y;
-        m_vel[i].z = m_pos[i].z - m_prevPos[i].z;
-    });
-    ForEachParticle(n, [&](int i) { m_prevPos[i] = m_pos[i]; });
 }

@@ -197,12 +197,72 @@ void WriteFlags(std::uint64_t mask, int count, std::uint8_t* flags)
     }
 }
 
+// The crossings of layers [z0, z1) of nodes: their x and y edges, and their z edges to the
+// next layer. The densities are sorted against the level a run of nodes at a time, a slab
+// ahead of the edges; the edges of all three axes are then bit operations between runs, and
+// only the few crossed edges are interpolated. Each edge is independent of the others, so
+// their order does not matter, nor which layers a call takes.
+template <class Grid>
+void CrossLayers(const Grid& g, float iso, const float* density, const Float3* nodePos,
+                 std::uint8_t* const hasCross[3], Float3* const cross[3], int z0, int z1)
+{
+    const SidesOfSlab<Grid> sidesOf = SidesOf<Grid>(ActiveSimdLevel());
+    const int runs = g.nx / RUN_NODES;
+    RowSides slabs[2][MAX_SLAB_RUNS];
+    const auto sidesOfSlab = [&](int z) { sidesOf(density + z * g.stepZ, g, iso, slabs[z & 1]); };
+
+    const auto interpolate = [&](std::uint64_t mask, int start, int step, Float3* points) {
+        ForEachBit(mask, [&](int x) {
+            const int n = start + x;
+            const int m = n + step;
+            FluidScene::EdgeCrossing(nodePos[n], density[n], nodePos[m], density[m], iso, points[n]);
+        });
+    };
+
+    sidesOfSlab(z0);
+    for (int z = z0; z < z1; ++z) {
+        if (z < g.nz - 1)
+            sidesOfSlab(z + 1);
+        const RowSides* here = slabs[z & 1];
+        const RowSides* above = slabs[(z + 1) & 1];
+        for (int y = 0; y < g.ny; ++y) {
+            for (int r = 0; r < runs; ++r) {
+                const int x0 = r * RUN_NODES;
+                const int start = g.Index(x0, y, z);
+                const int k = y * runs + r;
+                const RowSides& s = here[k];
+
+                // The x edges of the run's nodes, but the last node of the row.
+                const int xEdges = g.RunNodes(x0) - 1;
+                const std::uint64_t x = Crossed(s, s.atMost >> 1, s.atLeast >> 1) & Bits(xEdges);
+                WriteFlags(x, xEdges, hasCross[EDGE_X] + start);
+                interpolate(x, start, 1, cross[EDGE_X]);
+
+                if (y < g.ny - 1) {
+                    const RowSides& next = here[k + runs];
+                    const std::uint64_t e = Crossed(s, next.atMost, next.atLeast) & Bits(RUN_NODES);
+                    WriteFlags(e, RUN_NODES, hasCross[EDGE_Y] + start);
+                    interpolate(e, start, g.stepY, cross[EDGE_Y]);
+                }
+                if (z < g.nz - 1) {
+                    const RowSides& next = above[k];
+                    const std::uint64_t e = Crossed(s, next.atMost, next.atLeast) & Bits(RUN_NODES);
+                    WriteFlags(e, RUN_NODES, hasCross[EDGE_Z] + start);
+                    interpolate(e, start, g.stepZ, cross[EDGE_Z]);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
-// The densities are sorted against the level a run of nodes at a time, a slab ahead of
-// the edges; the edges of all three axes are then bit operations between runs, and only
-// the few crossed edges are interpolated. Each edge is independent of the others, so their
-// order does not matter.
+void FindCrossingsOfLayers(const TankGrid& t, int z0, int z1)
+{
+    const SceneGrid g = {t.nx, t.ny, t.nz, t.nx, t.nx * t.ny};
+    CrossLayers(g, t.iso, t.density, t.nodePos, t.flags, t.points, z0, z1);
+}
+
 void FluidScene::FindCrossings()
 {
     if (SharesWork()) {
@@ -210,59 +270,9 @@ void FluidScene::FindCrossings()
         return;
     }
     WithGrid([&](auto g) {
-        using Grid = decltype(g);
-        const float iso = m_isoLevel;
         // The arrays as plain pointers: the flags are bytes, which may alias anything.
-        const float* const density = m_density;
-        const Float3* const nodePos = m_nodePos;
         std::uint8_t* const hasCross[3] = {m_hasCrossX, m_hasCrossY, m_hasCrossZ};
         Float3* const cross[3] = {m_crossX, m_crossY, m_crossZ};
-        const SidesOfSlab<Grid> sidesOf = SidesOf<Grid>(ActiveSimdLevel());
-        const int runs = g.nx / RUN_NODES;
-        RowSides slabs[2][MAX_SLAB_RUNS];
-        const auto sidesOfSlab = [&](int z) { sidesOf(density + z * g.stepZ, g, iso, slabs[z & 1]); };
-
-        const auto interpolate = [&](std::uint64_t mask, int start, int step, Float3* points) {
-            ForEachBit(mask, [&](int x) {
-                const int n = start + x;
-                const int m = n + step;
-                EdgeCrossing(nodePos[n], density[n], nodePos[m], density[m], iso, points[n]);
-            });
-        };
-
-        sidesOfSlab(0);
-        for (int z = 0; z < g.nz; ++z) {
-            if (z < g.nz - 1)
-                sidesOfSlab(z + 1);
-            const RowSides* here = slabs[z & 1];
-            const RowSides* above = slabs[(z + 1) & 1];
-            for (int y = 0; y < g.ny; ++y) {
-                for (int r = 0; r < runs; ++r) {
-                    const int x0 = r * RUN_NODES;
-                    const int start = g.Index(x0, y, z);
-                    const int k = y * runs + r;
-                    const RowSides& s = here[k];
-
-                    // The x edges of the run's nodes, but the last node of the row.
-                    const int xEdges = g.RunNodes(x0) - 1;
-                    const std::uint64_t x = Crossed(s, s.atMost >> 1, s.atLeast >> 1) & Bits(xEdges);
-                    WriteFlags(x, xEdges, hasCross[EDGE_X] + start);
-                    interpolate(x, start, 1, cross[EDGE_X]);
-
-                    if (y < g.ny - 1) {
-                        const RowSides& next = here[k + runs];
-                        const std::uint64_t e = Crossed(s, next.atMost, next.atLeast) & Bits(RUN_NODES);
-                        WriteFlags(e, RUN_NODES, hasCross[EDGE_Y] + start);
-                        interpolate(e, start, g.stepY, cross[EDGE_Y]);
-                    }
-                    if (z < g.nz - 1) {
-                        const RowSides& next = above[k];
-                        const std::uint64_t e = Crossed(s, next.atMost, next.atLeast) & Bits(RUN_NODES);
-                        WriteFlags(e, RUN_NODES, hasCross[EDGE_Z] + start);
-                        interpolate(e, start, g.stepZ, cross[EDGE_Z]);
-                    }
-                }
-            }
-        }
+        CrossLayers(g, m_isoLevel, m_density, m_nodePos, hasCross, cross, 0, g.nz);
     });
 }

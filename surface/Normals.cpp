@@ -29,7 +29,91 @@ void CopyRow(Float3* out, const Float3* in, int count)
 
 constexpr Float3 ZERO_RUN[RUN_NODES] = {};
 
+// The cells' normals of layers [z0, z1) of cells.
+template <class Grid>
+void NodeNormalsOfLayers(const Grid& g, const EdgeArrays& edges, const float* density, Float3* nodeNormal, int z0,
+                         int z1)
+{
+    for (int z = z0; z < z1; ++z) {
+        for (int y = 0; y < g.ny - 1; ++y) {
+            for (int x0 = 0; x0 < g.nx - 1; x0 += RUN_NODES) {
+                const int run = g.Index(x0, y, z);
+                CopyRow(nodeNormal + run, ZERO_RUN, g.RunCells(x0));
+                ForEachBit(ActiveCellsOfRun(edges, g, run, x0),
+                           [&](int x) { nodeNormal[run + x] = CellNormal(density, g, run + x); });
+            }
+        }
+    }
+}
+
+// The crossings' normals of layers [z0, z1) of nodes.
+template <class Grid>
+void CrossingNormalsOfLayers(const Grid& g, const EdgeArrays& edges, const Float3* normal,
+                             Float3* const crossNormal[3], int z0, int z1)
+{
+    const int sy = g.stepY;
+    const int sz = g.stepZ;
+    const int rowCells = g.nx - 1;
+    for (int z = z0; z < z1; ++z) {
+        for (int y = 0; y < g.ny; ++y) {
+            const int row = g.Index(0, y, z);
+            // A node of a last layer takes the normal of the cell just below it.
+            const Float3* cells = normal + g.Index(0, std::min(y, g.ny - 2), std::min(z, g.nz - 2));
+            // The three arrays are the same copy with other means on it, so they change
+            // together: all three are compared in one pass and written when any differs.
+            Float3* const outs[3] = {crossNormal[0] + row, crossNormal[1] + row, crossNormal[2] + row};
+            if (!SameBytesInAll(outs[0], outs[1], outs[2], cells, sizeof(Float3) * size_t(rowCells))) {
+                for (Float3* out : outs)
+                    std::memcpy(out, cells, sizeof(Float3) * size_t(rowCells));
+            }
+            for (Float3* out : outs)
+                CopyRow(out + rowCells, cells + rowCells - 1, 1);
+
+            // The two outermost layers at every wall keep the copy.
+            if (y < 2 || y > g.ny - 3 || z < 2 || z > g.nz - 3)
+                continue;
+            for (int x0 = 0; x0 < rowCells; x0 += RUN_NODES) {
+                const int count = g.RunCells(x0);
+                // Along x too: the cells from 2 to nx - 3 of the row.
+                std::uint64_t inner = (std::uint64_t(1) << count) - 1;
+                if (x0 == 0)
+                    inner &= ~std::uint64_t(3);
+                if (x0 + count == rowCells)
+                    inner &= ~(std::uint64_t(1) << (count - 1));
+                const int run = row + x0;
+                ForEachBit(ActiveCellsOfRun(edges, g, run, x0) & inner, [&](int x) {
+                    const int n = run + x;
+                    crossNormal[0][n] = MeanOfFour(normal[n], normal[n - sy], normal[n - sy - sz], normal[n - sz]);
+                    crossNormal[1][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sz], normal[n - sz]);
+                    crossNormal[2][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sy], normal[n - sy]);
+                });
+            }
+        }
+    }
+}
+
+SceneGrid SceneGridOf(const TankGrid& t)
+{
+    return {t.nx, t.ny, t.nz, t.nx, t.nx * t.ny};
+}
+
+EdgeArrays EdgeArraysOf(const TankGrid& t)
+{
+    return {{t.flags[0], t.flags[1], t.flags[2]}, {t.points[0], t.points[1], t.points[2]},
+            {t.normals[0], t.normals[1], t.normals[2]}};
+}
+
 } // namespace
+
+void ComputeNodeNormalsOfLayers(const TankGrid& t, int z0, int z1)
+{
+    NodeNormalsOfLayers(SceneGridOf(t), EdgeArraysOf(t), t.density, t.nodeNormal, z0, z1);
+}
+
+void ComputeCrossingNormalsOfLayers(const TankGrid& t, int z0, int z1)
+{
+    CrossingNormalsOfLayers(SceneGridOf(t), EdgeArraysOf(t), t.nodeNormal, t.normals, z0, z1);
+}
 
 void FluidScene::ComputeNodeNormals()
 {
@@ -38,21 +122,8 @@ void FluidScene::ComputeNodeNormals()
         return;
     }
     WithGrid([&](auto g) {
-        const EdgeArrays edges = EdgeArraysOf(*this);
         // Plain pointers, read once: a copy of a row may alias anything.
-        const float* const density = m_density;
-        Float3* const nodeNormal = m_nodeNormal;
-        for (int z = 0; z < g.nz - 1; ++z) {
-            for (int y = 0; y < g.ny - 1; ++y) {
-                for (int x0 = 0; x0 < g.nx - 1; x0 += RUN_NODES) {
-                    const int run = g.Index(x0, y, z);
-                    CopyRow(nodeNormal + run, ZERO_RUN, g.RunCells(x0));
-                    ForEachBit(ActiveCellsOfRun(edges, g, run, x0), [&](int x) {
-                        nodeNormal[run + x] = CellNormal(density, g, run + x);
-                    });
-                }
-            }
-        }
+        NodeNormalsOfLayers(g, EdgeArraysOf(*this), m_density, m_nodeNormal, 0, g.nz - 1);
     });
 }
 
@@ -63,47 +134,7 @@ void FluidScene::ComputeCrossingNormals()
         return;
     }
     WithGrid([&](auto g) {
-        const EdgeArrays edges = EdgeArraysOf(*this);
-        const Float3* const normal = m_nodeNormal;
         Float3* const crossNormal[3] = {m_crossNormalX, m_crossNormalY, m_crossNormalZ};
-        const int sy = g.stepY;
-        const int sz = g.stepZ;
-        const int rowCells = g.nx - 1;
-        for (int z = 0; z < g.nz; ++z) {
-            for (int y = 0; y < g.ny; ++y) {
-                const int row = g.Index(0, y, z);
-                // A node of a last layer takes the normal of the cell just below it.
-                const Float3* cells = normal + g.Index(0, std::min(y, g.ny - 2), std::min(z, g.nz - 2));
-                // The three arrays are the same copy with other means on it, so they change
-                // together: all three are compared in one pass and written when any differs.
-                Float3* const outs[3] = {crossNormal[0] + row, crossNormal[1] + row, crossNormal[2] + row};
-                if (!SameBytesInAll(outs[0], outs[1], outs[2], cells, sizeof(Float3) * size_t(rowCells))) {
-                    for (Float3* out : outs)
-                        std::memcpy(out, cells, sizeof(Float3) * size_t(rowCells));
-                }
-                for (Float3* out : outs)
-                    CopyRow(out + rowCells, cells + rowCells - 1, 1);
-
-                // The two outermost layers at every wall keep the copy.
-                if (y < 2 || y > g.ny - 3 || z < 2 || z > g.nz - 3)
-                    continue;
-                for (int x0 = 0; x0 < rowCells; x0 += RUN_NODES) {
-                    const int count = g.RunCells(x0);
-                    // Along x too: the cells from 2 to nx - 3 of the row.
-                    std::uint64_t inner = (std::uint64_t(1) << count) - 1;
-                    if (x0 == 0)
-                        inner &= ~std::uint64_t(3);
-                    if (x0 + count == rowCells)
-                        inner &= ~(std::uint64_t(1) << (count - 1));
-                    const int run = row + x0;
-                    ForEachBit(ActiveCellsOfRun(edges, g, run, x0) & inner, [&](int x) {
-                        const int n = run + x;
-                        crossNormal[0][n] = MeanOfFour(normal[n], normal[n - sy], normal[n - sy - sz], normal[n - sz]);
-                        crossNormal[1][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sz], normal[n - sz]);
-                        crossNormal[2][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sy], normal[n - sy]);
-                    });
-                }
-            }
-        }
+        CrossingNormalsOfLayers(g, EdgeArraysOf(*this), m_nodeNormal, crossNormal, 0, g.nz);
     });
 }

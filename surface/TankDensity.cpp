@@ -6,6 +6,7 @@
 #include "surface/DensityTerms.h"
 #include "view/SimdLevel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using namespace density;
 
 constexpr int LAYERS = 4;      // along z, a part's nodes
-constexpr int BAND_ROWS = 5;   // along y
+constexpr int BAND_ROWS = 10;  // along y
 constexpr int WINDOW_CHUNK = 1024; // particles whose windows one part finds
 constexpr int NODES = TankDensity::Window::NODES;
 static_assert(NODES == WINDOW_NODES, "the windows of the one-thread stage");
@@ -134,7 +135,6 @@ void TankDensity::Make(int nx, int ny, int nz, int particles)
     m_particles = particles;
     m_layers = (nz + LAYERS - 1) / LAYERS;
     m_axes.assign(std::size_t(nx + ny + nz), 0.0f);
-    m_windows.assign(std::size_t(particles), Window{});
     m_spans.assign(std::size_t(particles), Span{0, 0, 0, 0});
     m_lists.assign(std::size_t(m_layers) * std::size_t(particles), Listed{0, 0, 0});
     m_listCounts.assign(std::size_t(m_layers), 0);
@@ -159,31 +159,20 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
     const float sy = static_cast<float>(1.0 / (double(ry) * double(k.windowY)));
     const float sz = static_cast<float>(1.0 / (double(rz) * double(k.windowZ)));
 
-    // Every particle's window.
+    // Every particle's rows and layers; a part finds a listed particle's window again from
+    // its position, which costs less than reading a stored window from memory.
+    const Float3 origin = boxMin;
+    auto find = [&](const Float3& p, Window& w) {
+        w.empty = !AxisWindow((double(p.x) - double(origin.x)) * double(sx) - WINDOW_HALF, m_nx, w.x0, w.x1) ||
+                  !AxisWindow((double(p.y) - double(origin.y)) * double(sy) - WINDOW_HALF, m_ny, w.y0, w.y1) ||
+                  !AxisWindow((double(p.z) - double(origin.z)) * double(sz) - WINDOW_HALF, m_nz, w.z0, w.z1);
+    };
     auto windows = [&](int part) {
         const int end = (part + 1) * WINDOW_CHUNK < m_particles ? (part + 1) * WINDOW_CHUNK : m_particles;
         for (int i = part * WINDOW_CHUNK; i < end; ++i) {
-            const Float3& p = pos[i];
-            Window& w = m_windows[i];
-            w.empty =
-                !AxisWindow((double(p.x) - double(boxMin.x)) * double(sx) - WINDOW_HALF, m_nx, w.x0, w.x1) ||
-                !AxisWindow((double(p.y) - double(boxMin.y)) * double(sy) - WINDOW_HALF, m_ny, w.y0, w.y1) ||
-                !AxisWindow((double(p.z) - double(boxMin.z)) * double(sz) - WINDOW_HALF, m_nz, w.z0, w.z1);
+            Window w;
+            find(pos[i], w);
             m_spans[i] = w.empty ? Span{0, 0, 0, 0} : Span{short(w.y0), short(w.y1), short(w.z0), short(w.z1)};
-            if (w.empty)
-                continue;
-            for (int x = w.x0; x < w.x1; ++x) {
-                const double d = double(ax[x]) - double(p.x);
-                w.dx2[x - w.x0] = d * d;
-            }
-            for (int y = w.y0; y < w.y1; ++y) {
-                const double d = double(ay[y]) - double(p.y);
-                w.dy2[y - w.y0] = d * d;
-            }
-            for (int z = w.z0; z < w.z1; ++z) {
-                const double d = double(az[z]) - double(p.z);
-                w.dz2[z - w.z0] = d * d;
-            }
         }
     };
     workers::ForEachPart((m_particles + WINDOW_CHUNK - 1) / WINDOW_CHUNK, windows);
@@ -214,21 +203,38 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
                            g * LAYERS + LAYERS};
         const int y1 = slab.y1 < m_ny ? slab.y1 : m_ny;
         const int z1 = slab.z1 < m_nz ? slab.z1 : m_nz;
-        for (int z = slab.z0; z < z1; ++z)
+        for (int z = slab.z0; z < z1; ++z) {
+            float* rows = density + z * stepZ + slab.y0 * stepY;
+            std::fill(rows, rows + (y1 - slab.y0) * stepY, 0.0f);
             for (int y = slab.y0; y < y1; ++y) {
-                const int row = z * stepZ + y * stepY;
-                for (int x = 0; x < m_nx; ++x) {
-                    nodePos[row + x] = {ax[x], ay[y], az[z]};
-                    density[row + x] = 0.0f;
-                }
+                Float3* row = nodePos + z * stepZ + y * stepY;
+                const float py = ay[y];
+                const float pz = az[z];
+                for (int x = 0; x < m_nx; ++x)
+                    row[x] = {ax[x], py, pz};
             }
+        }
         const Listed* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
+        Window w;
         for (int k = 0; k < m_listCounts[g]; ++k) {
             if (list[k].y0 >= y1 || list[k].y1 <= slab.y0)
                 continue;
-            const Window& w = m_windows[list[k].particle];
+            const Float3& p = pos[list[k].particle];
+            find(p, w);
             const Clip c = {w.y0 > slab.y0 ? w.y0 : slab.y0, w.y1 < y1 ? w.y1 : y1, w.z0 > slab.z0 ? w.z0 : slab.z0,
                             w.z1 < z1 ? w.z1 : z1};
+            for (int x = w.x0; x < w.x1; ++x) {
+                const double d = double(ax[x]) - double(p.x);
+                w.dx2[x - w.x0] = d * d;
+            }
+            for (int y = c.y0; y < c.y1; ++y) {
+                const double d = double(ay[y]) - double(p.y);
+                w.dy2[y - w.y0] = d * d;
+            }
+            for (int z = c.z0; z < c.z1; ++z) {
+                const double d = double(az[z]) - double(p.z);
+                w.dz2[z - w.z0] = d * d;
+            }
             add(density, stepY, stepZ, w, c);
         }
     };

@@ -3,10 +3,11 @@
 // the nodes of its 9-node window, the particles in index order at every node.
 //
 // The nodes are split into parts fixed by the grid alone: four layers of nodes along z by
-// ten rows along y. Each particle's window and its squared distances are found once, in
-// parts of particles; each group of four layers then lists, in index order, the particles
-// whose windows meet it; each part zeroes its nodes and adds the listed particles' terms
-// to them. A node belongs to one part, which adds its particles in index order: every node
+// ten rows along y. Each particle's window's rows and layers are found once, in parts of
+// particles; each group of four layers then lists, in index order, the particles whose
+// windows meet it; each part zeroes its nodes, writes their positions, and adds the listed
+// particles' terms to them, finding each window and its squared distances again from the
+// particle's position (the same arithmetic every time). A node belongs to one part, which adds its particles in index order: every node
 // sums its terms in the order of the one-thread rule, on any number of threads.
 #pragma once
 
@@ -46,9 +47,8 @@ private:
     int m_particles = 0;
     int m_layers = 0; // groups of four layers
     std::vector<float> m_axes; // node coordinates: nx along x, then ny, then nz
-    std::vector<Window> m_windows;
-    // Each window's rows and layers, packed apart from the windows, so that listing a group
-    // of layers' particles reads eight bytes a particle; z0 = z1 = 0 for an empty window.
+    // Each particle's window's rows and layers, so that listing a group of layers' particles
+    // reads eight bytes a particle; z0 = z1 = 0 for an empty window.
     struct Span {
         short y0, y1, z0, z1;
     };

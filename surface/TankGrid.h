@@ -1,9 +1,9 @@
 // The node grid of a big tank as its surface stages see it, and the stages that run on it in
 // parts on every thread: the crossings and both normals, by the rules of the default tank
 // with the grid's own node counts (the smoothing leaves out the two outermost layers at every
-// wall, as there). A part is five rows of nodes along x at one z, or the cells of five rows;
-// each node is written by one part only, from what earlier stages wrote, so every thread
-// count gives the same bits as one thread.
+// wall, as there). A part is two layers of nodes or cells, on which it runs the one-thread
+// stage's own code; each node is written by one part only, from what earlier stages wrote,
+// so every thread count gives the same bits as one thread.
 #pragma once
 
 #include "scene/FluidScene.h"
@@ -45,5 +45,10 @@ inline SurfaceGrid SurfaceGridOf(const FluidScene& s)
 }
 
 void FindTankCrossings(const TankGrid& grid);
+// The one-thread stage's crossings of layers [z0, z1) of nodes (EdgeCrossings.cpp).
+void FindCrossingsOfLayers(const TankGrid& grid, int z0, int z1);
 void ComputeTankNodeNormals(const TankGrid& grid);
 void ComputeTankCrossingNormals(const TankGrid& grid);
+// The one-thread stages' normals of layers [z0, z1) of cells, and of nodes (Normals.cpp).
+void ComputeNodeNormalsOfLayers(const TankGrid& grid, int z0, int z1);
+void ComputeCrossingNormalsOfLayers(const TankGrid& grid, int z0, int z1);

@@ -1,85 +1,33 @@
-// The normals of a big tank's grid: the cells' normals, five rows of cells a part, then the
-// crossings', five rows of nodes a part (TankGrid.h).
+// The normals of a big tank's grid in parts of two layers: the cells' normals, then the
+// crossings', each part running the one-thread stage's own code on its layers
+// (Normals.cpp). A cell's normal and a crossing's belong to one part and are found from what
+// the earlier stages wrote, so every thread count gives the bits of one thread.
 #include "surface/TankGrid.h"
 
 #include "parallel/Workers.h"
-#include "surface/CellCounts.h"
-#include "surface/CellNormal.h"
-#include "surface/SameBytes.h"
-
-#include <cstring>
 
 namespace {
 
-using namespace normals;
+constexpr int LAYERS = 2;
 
-constexpr int BAND_ROWS = 5;
-constexpr Float3 ZERO_ROW[MAX_TANK * GRID_NX] = {};
-
-const std::uint8_t* const* Flags(const TankGrid& g)
+// Runs stage(grid, z0, z1) on the layers [0, layers) in parts of LAYERS.
+void InParts(const TankGrid& g, int layers, void (*stage)(const TankGrid&, int, int))
 {
-    return g.flags;
+    auto part = [&](int p) {
+        const int z0 = p * LAYERS;
+        stage(g, z0, z0 + LAYERS < layers ? z0 + LAYERS : layers);
+    };
+    workers::ForEachPart((layers + LAYERS - 1) / LAYERS, part);
 }
 
 } // namespace
 
 void ComputeTankNodeNormals(const TankGrid& g)
 {
-    const int sy = g.nx;
-    const int sz = g.nx * g.ny;
-    const int bands = (g.ny - 1 + BAND_ROWS - 1) / BAND_ROWS;
-    const CellEdgeSteps edges(sy, sz);
-    const SceneGrid grid = {g.nx, g.ny, g.nz, sy, sz};
-    auto part = [&](int p) {
-        const int z = p / bands;
-        const int y0 = (p % bands) * BAND_ROWS;
-        const int y1 = y0 + BAND_ROWS < g.ny - 1 ? y0 + BAND_ROWS : g.ny - 1;
-        for (int y = y0; y < y1; ++y) {
-            const int row = z * sz + y * sy;
-            // Most rows hold no surface and stay zero: written only where they change.
-            const std::size_t rowBytes = sizeof(Float3) * std::size_t(g.nx - 1);
-            if (!SameBytes(g.nodeNormal + row, ZERO_ROW, rowBytes))
-                std::memset(g.nodeNormal + row, 0, rowBytes);
-            ForEachCellOfRow(Flags(g), edges, row, g.nx - 1, 1,
-                             [&](int n, int) { g.nodeNormal[n] = CellNormal(g.density, grid, n); });
-        }
-    };
-    workers::ForEachPart((g.nz - 1) * bands, part);
+    InParts(g, g.nz - 1, ComputeNodeNormalsOfLayers);
 }
 
 void ComputeTankCrossingNormals(const TankGrid& g)
 {
-    const int sy = g.nx;
-    const int sz = g.nx * g.ny;
-    const int bands = (g.ny + BAND_ROWS - 1) / BAND_ROWS;
-    const CellEdgeSteps edges(sy, sz);
-    const Float3* const normal = g.nodeNormal;
-    auto part = [&](int p) {
-        const int z = p / bands;
-        const int y0 = (p % bands) * BAND_ROWS;
-        const int y1 = y0 + BAND_ROWS < g.ny ? y0 + BAND_ROWS : g.ny;
-        for (int y = y0; y < y1; ++y) {
-            const int row = z * sz + y * sy;
-            // A node of a last layer takes the normal of the cell just below it.
-            // The copies change with the cells' normals, mostly not at all: a row is written
-            // only where it differs.
-            const Float3* const cells = normal + (z < g.nz - 1 ? z : g.nz - 2) * sz + (y < g.ny - 1 ? y : g.ny - 2) * sy;
-            const std::size_t rowBytes = sizeof(Float3) * std::size_t(g.nx - 1);
-            for (Float3* out : {g.normals[0] + row, g.normals[1] + row, g.normals[2] + row}) {
-                if (!SameBytes(out, cells, rowBytes))
-                    std::memcpy(out, cells, rowBytes);
-                if (!SameBytes(out + g.nx - 1, cells + g.nx - 2, sizeof(Float3)))
-                    out[g.nx - 1] = cells[g.nx - 2];
-            }
-            // The two outermost layers at every wall keep the copy.
-            if (y < 2 || y > g.ny - 3 || z < 2 || z > g.nz - 3)
-                continue;
-            ForEachCellOfRow(Flags(g), edges, row + 2, g.nx - 4, 1, [&](int n, int) {
-                g.normals[0][n] = MeanOfFour(normal[n], normal[n - sy], normal[n - sy - sz], normal[n - sz]);
-                g.normals[1][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sz], normal[n - sz]);
-                g.normals[2][n] = MeanOfFour(normal[n], normal[n - 1], normal[n - 1 - sy], normal[n - sy]);
-            });
-        }
-    };
-    workers::ForEachPart(g.nz * bands, part);
+    InParts(g, g.nz, ComputeCrossingNormalsOfLayers);
 }
