@@ -11,7 +11,7 @@ AQUABOX_PACKAGES=(
   libwxgtk3.2-dev fonts-ipafont-gothic
   libcli11-dev libpng-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libwebp-dev
-  libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
+  libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev libnanoflann-dev
   xvfb xauth libx11-dev libxtst-dev
   desktop-file-utils dpkg-dev file gettext locales
   openbox x11-xkb-utils
