@@ -13,7 +13,7 @@
 // | C2 | motion | R3, every particle. |
 // | C3 | cells | A lattice of cells of side 1/8 from `m_boxMin`: 16k × 8k × 16k cells in tank k. Along x, u = (D(p.x) − D(boxMin.x)) × 8.0 in double; the cell is trunc(u) for 0 ≤ u < 16k, 0 where u < 0 or u is NaN, 16k − 1 where u ≥ 16k; likewise y (8k cells) and z. Particles outside the box go to the edge cells. Two particles less than 1/8 apart on an axis lie in the same or neighbouring cells, so a pair whose stored d is below 0.1f does. The cells are taken once, after the motion pass; pushes do not move a particle to another cell. |
 // | C4 | sort | A counting sort in index order: within a cell, particles by ascending index. Cell c is (cz × 8k + cy) × 16k + cx. |
-// | C5 | repulsion order | 27 colours: (cx mod 3, cy mod 3, cz mod 3), taken with the z residue outermost, then y, then x. Within a colour, cells by ascending cz within a column (cx, cy); the columns of a colour are its parts. For each cell: for each particle i of the cell by ascending index; for each neighbouring cell (the cell itself included, those inside the lattice) with dz, then dy, then dx running −1, 0, 1; for each particle j ≠ i of that cell by ascending index: the examination (i, j) of R4, each push applied at once, so later examinations see it. Cells of one colour are three cells apart on some axis: they touch disjoint particles, so the columns may run in any order or at once. |
+// | C5 | repulsion order | 9 colours of columns: a column (cx, cy) holds the cells of every cz, and its colour is (cx mod 3, cy mod 3), taken with the y residue outermost, then x. Within a colour, each column's cells by ascending cz; the columns of a colour are its parts. For each cell: for each particle i of the cell by ascending index; for each neighbouring cell (the cell itself included, those inside the lattice) with dz, then dy, then dx running −1, 0, 1; for each particle j ≠ i of that cell by ascending index: the examination (i, j) of R4, each push applied at once, so later examinations see it. Columns of one colour are three cells apart along x or y: they touch disjoint particles, so the columns may run in any order or at once. |
 // | C6 | box constraint | R5's six tests in its order, with r = h mod 10000, h the upper 32 bits of SplitMix64's finaliser (below) of the 64-bit key (s << 20) + (i << 3) + t: s the steps since seeding (0 for the first), i the particle, t the test, 0 to 5 in R5's order. The shared random source is not drawn from. |
 // | C7 | velocity | R7, every particle. |
 //
@@ -150,19 +150,17 @@ void FluidScene::StepParticlesByCells()
             pos[s] = a;
         }
     };
-    for (int rz = 0; rz < COLOURS; ++rz) {
-        for (int ry = 0; ry < COLOURS; ++ry) {
-            for (int rx = 0; rx < COLOURS; ++rx) {
-                const int columnsX = (nx - rx + COLOURS - 1) / COLOURS;
-                const int columnsY = (ny - ry + COLOURS - 1) / COLOURS;
-                auto column = [&](int p) {
-                    const int cx = rx + COLOURS * (p % columnsX);
-                    const int cy = ry + COLOURS * (p / columnsX);
-                    for (int cz = rz; cz < nz; cz += COLOURS)
-                        repelCell(cx, cy, cz);
-                };
-                workers::ForEachPart(columnsX * columnsY, column);
-            }
+    for (int ry = 0; ry < COLOURS; ++ry) {
+        for (int rx = 0; rx < COLOURS; ++rx) {
+            const int columnsX = (nx - rx + COLOURS - 1) / COLOURS;
+            const int columnsY = (ny - ry + COLOURS - 1) / COLOURS;
+            auto column = [&](int p) {
+                const int cx = rx + COLOURS * (p % columnsX);
+                const int cy = ry + COLOURS * (p / columnsX);
+                for (int cz = 0; cz < nz; ++cz)
+                    repelCell(cx, cy, cz);
+            };
+            workers::ForEachPart(columnsX * columnsY, column);
         }
     }
     // Back to index order, the box constraint, the velocity and the previous position, each
