@@ -33,6 +33,17 @@ std::string ReadSmallCount(const std::string& name, const std::string& text, lon
     return problem;
 }
 
+// The options both helps end with, from the end of --play's text on.
+#define AQUABOX_USAGE_OPTIONS_END \
+    "                         end the program); F12, the one key it does not hold\n" \
+    "                         back, stops it at once and goes on live\n" \
+    "  --tank K               start in tank K, 1 to 5 (default 1): K times the box\n" \
+    "                         on each axis, 400 x K^3 particles\n" \
+    "  --threads N            share the scene's work among N threads (default:\n" \
+    "                         every core); any number gives the same scene\n" \
+    "  -h, --help             show this help\n" \
+    "  -V, --version          show the version\n"
+
 // The help, in lines of at most 79 columns, which an 80-column console shows whole. The
 // Windows program ships alone, so its help names no other tool.
 const char kUsage[] =
@@ -66,14 +77,7 @@ const char kUsage[] =
     "                         in place of your keys, mouse and sizes; the window\n"
     "                         goes on live after its last line unless it ends with\n"
     "                         'command exit' (the close box and File > exit still\n"
-    "                         end the program); F12, the one key it does not hold\n"
-    "                         back, stops it at once and goes on live\n"
-    "  --tank K               start in tank K, 1 to 5 (default 1): K times the box\n"
-    "                         on each axis, 400 x K^3 particles\n"
-    "  --threads N            share the scene's work among N threads (default:\n"
-    "                         every core); any number gives the same scene\n"
-    "  -h, --help             show this help\n"
-    "  -V, --version          show the version\n"
+    AQUABOX_USAGE_OPTIONS_END
     "\n"
     "Exit status: 0 when the window is closed or the program exits (its menu, its\n"
     "keys or a played session); 1 when OpenGL cannot be initialised, when a tank\n"
@@ -93,14 +97,7 @@ const char kUsage[] =
     "                         of your keys, mouse and sizes; the window goes on\n"
     "                         live after its last line unless it ends with\n"
     "                         'command exit' (the close box and File > exit still\n"
-    "                         end the program); F12, the one key it does not hold\n"
-    "                         back, stops it at once and goes on live\n"
-    "  --tank K               start in tank K, 1 to 5 (default 1): K times the box\n"
-    "                         on each axis, 400 x K^3 particles\n"
-    "  --threads N            share the scene's work among N threads (default:\n"
-    "                         every core); any number gives the same scene\n"
-    "  -h, --help             show this help\n"
-    "  -V, --version          show the version\n"
+    AQUABOX_USAGE_OPTIONS_END
     "\n"
     "Exit status: 0 when the window is closed or the program exits (its menu, its\n"
     "keys or a played session); 1 without a display, when the display is lost, when\n"
@@ -113,6 +110,7 @@ const char kUsage[] =
     "pictures, videos, state dumps and replays of recorded sessions\n"
     "(aquabox-offscreen --help).\n";
 #endif
+#undef AQUABOX_USAGE_OPTIONS_END
 
 bool IsOption(const char* arg)
 {
