@@ -16,6 +16,10 @@ int ThreadCount();
 // another's order; nothing is allocated.
 void RunParts(int parts, void (*part)(void* context, int p), void* context);
 
+// Says that the shared work of a frame is over: the workers sleep now rather than watch a
+// while for the next call. The next call wakes them.
+void Rest();
+
 // RunParts over a callable f(int p), held by reference: no copy, no allocation.
 template <class F>
 void ForEachPart(int parts, F& f)

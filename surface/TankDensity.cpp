@@ -13,8 +13,8 @@ namespace {
 
 using namespace density;
 
-constexpr int LAYERS = 4;      // along z, a part's nodes
-constexpr int BAND_ROWS = 10;  // along y
+constexpr int LAYERS = 2;      // along z, a part's nodes
+constexpr int BAND_ROWS = 20;  // along y
 constexpr int WINDOW_CHUNK = 1024; // particles whose windows one part finds
 constexpr int NODES = TankDensity::Window::NODES;
 static_assert(NODES == WINDOW_NODES, "the windows of the one-thread stage");
@@ -177,7 +177,7 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
     };
     workers::ForEachPart((m_particles + WINDOW_CHUNK - 1) / WINDOW_CHUNK, windows);
 
-    // Each group of layers' particles, in index order.
+    // Each pair of layers' particles, in index order.
     auto lists = [&](int g) {
         const int z0 = g * LAYERS;
         const int z1 = z0 + LAYERS;

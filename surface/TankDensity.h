@@ -2,9 +2,10 @@
 // tank's node counts: node positions from the box, then every particle's terms 1/d - 1 on
 // the nodes of its 9-node window, the particles in index order at every node.
 //
-// The nodes are split into parts fixed by the grid alone: four layers of nodes along z by
-// ten rows along y. Each particle's window's rows and layers are found once, in parts of
-// particles; each group of four layers then lists, in index order, the particles whose
+// The nodes are split into parts fixed by the grid alone: two layers of nodes along z by
+// twenty rows along y (the liquid lies in the lowest layers, so thin layers spread it over
+// more parts). Each particle's window's rows and layers are found once, in parts of
+// particles; each pair of layers then lists, in index order, the particles whose
 // windows meet it; each part zeroes its nodes, writes their positions, and adds the listed
 // particles' terms to them, finding each window and its squared distances again from the
 // particle's position (the same arithmetic every time). A node belongs to one part, which adds its particles in index order: every node
@@ -45,20 +46,20 @@ public:
 private:
     int m_nx = 0, m_ny = 0, m_nz = 0;
     int m_particles = 0;
-    int m_layers = 0; // groups of four layers
+    int m_layers = 0; // pairs of layers
     std::vector<float> m_axes; // node coordinates: nx along x, then ny, then nz
-    // Each particle's window's rows and layers, so that listing a group of layers' particles
+    // Each particle's window's rows and layers, so that listing a pair of layers' particles
     // reads eight bytes a particle; z0 = z1 = 0 for an empty window.
     struct Span {
         short y0, y1, z0, z1;
     };
     std::vector<Span> m_spans;
-    // A particle of a group of layers' list, with its window's rows, so that a part looks
+    // A particle of a pair of layers' list, with its window's rows, so that a part looks
     // through the list without reading the windows of the particles it leaves out.
     struct Listed {
         int particle;
         short y0, y1;
     };
-    std::vector<Listed> m_lists;   // per group of layers, room for every particle
-    std::vector<int> m_listCounts; // per group of layers
+    std::vector<Listed> m_lists;   // per pair of layers, room for every particle
+    std::vector<int> m_listCounts; // per pair of layers
 };

@@ -4,6 +4,7 @@
 
 #include "framework/Gdi.h"
 #include "framework/System.h"
+#include "parallel/Workers.h"
 
 #include <GL/gl.h>
 
@@ -54,6 +55,7 @@ void CFluidView::Tick()
     ComputeCrossingNormals();
     DrawWallCaps();
     DrawInteriorCells();
+    workers::Rest();
     DrawContainer();
 
     glFinish();
@@ -86,6 +88,7 @@ void CFluidView::Redraw()
     SetupRenderState();
     DrawWallCaps();
     DrawInteriorCells();
+    workers::Rest();
     DrawContainer();
 
     glFinish();
