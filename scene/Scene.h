@@ -50,6 +50,8 @@ constexpr Float3 DEFAULT_BOX_MIN = {-1.0f, -0.5f, -1.0f};
 // The cells of the bigger tanks' particle step: of side 1/8, more than the repulsion
 // radius, so a pair that can push lies in the same or neighbouring cells.
 constexpr int CELLS_PER_UNIT = 8;
+// The particles of one part of the big tanks' passes that take a particle at a time.
+constexpr int PARTICLE_BLOCK = 512;
 
 // Camera and iso level at start, and what one held key changes per frame.
 constexpr float DEFAULT_AZIMUTH = -1.5f;

@@ -17,7 +17,7 @@
 // | C6 | box constraint | R5's six tests in its order, with r = h mod 10000, h the upper 32 bits of SplitMix64's finaliser (below) of the 64-bit key (s << 20) + (i << 3) + t: s the steps since seeding (0 for the first), i the particle, t the test, 0 to 5 in R5's order. The shared random source is not drawn from. |
 // | C7 | velocity | R7, every particle. |
 //
-// Every pass but the sort runs in parts fixed by the tank: blocks of PARTICLE_PART particles
+// Every pass but the sort runs in parts fixed by the tank: blocks of PARTICLE_BLOCK particles
 // (slots) for the passes one particle at a time, the columns of a colour for the
 // repulsion. The passes that touch each particle alone are run together, a particle at a
 // time: C2 with C3's cells, and C6 and C7 with the return to index order.
@@ -26,25 +26,25 @@
 #include "parallel/Workers.h"
 #include "sim/PairPush.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
 
-constexpr int PARTICLE_PART = 512;
 constexpr int COLOURS = 3;
 
 int PartsOf(int count)
 {
-    return (count + PARTICLE_PART - 1) / PARTICLE_PART;
+    return (count + PARTICLE_BLOCK - 1) / PARTICLE_BLOCK;
 }
 
-// Calls f(i) for every i in [0, count), in parts of PARTICLE_PART.
+// Calls f(i) for every i in [0, count), in parts of PARTICLE_BLOCK.
 template <class F>
 void ForEachParticle(int count, F f)
 {
     auto part = [&](int p) {
-        const int end = (p + 1) * PARTICLE_PART < count ? (p + 1) * PARTICLE_PART : count;
-        for (int i = p * PARTICLE_PART; i < end; ++i)
+        const int end = (p + 1) * PARTICLE_BLOCK < count ? (p + 1) * PARTICLE_BLOCK : count;
+        for (int i = p * PARTICLE_BLOCK; i < end; ++i)
             f(i);
     };
     workers::ForEachPart(PartsOf(count), part);
@@ -100,7 +100,6 @@ void FluidScene::StepParticlesByCells()
     const int nx = m_cellsX;
     const int ny = m_cellsY;
     const int nz = m_cellsZ;
-    const int cells = nx * ny * nz;
     ForEachParticle(n, [&](int i) {
         Float3& p = m_pos[i];
         p.x = p.x + m_vel[i].x;
@@ -110,20 +109,69 @@ void FluidScene::StepParticlesByCells()
         m_cellOf[i] = (AxisCell(p.z, m_boxMin.z, nz) * ny + AxisCell(p.y, m_boxMin.y, ny)) * nx +
                       AxisCell(p.x, m_boxMin.x, nx);
     });
-    m_cellStart.Clear();
-    for (int i = 0; i < n; ++i)
-        ++m_cellStart[m_cellOf[i] + 1];
-    for (int c = 0; c < cells; ++c) {
-        m_cellStart[c + 1] += m_cellStart[c];
-        m_cellNext[c] = m_cellStart[c];
+    // The counting sort in parts, first by layers of cells, then by cells within a layer.
+    // Each block of particles counts its particles of every layer; the blocks' slots in each
+    // layer follow in block order, so each block puts its particles, in index order, into
+    // their layer's run; then each layer sorts its run, which is in index order, into its
+    // cells, and gathers their positions.
+    const int layer = nx * ny;
+    const int blocks = PartsOf(n);
+    int* const start = m_cellStart;
+    int* const count = m_blockLayerCount; // blocks x layers, then each block's first slot in each layer
+    int* const byLayer = m_layerOrder;
+    auto countLayers = [&](int b) {
+        int* const own = count + b * nz;
+        std::fill(own, own + nz, 0);
+        const int end = (b + 1) * PARTICLE_BLOCK < n ? (b + 1) * PARTICLE_BLOCK : n;
+        for (int i = b * PARTICLE_BLOCK; i < end; ++i)
+            ++own[m_cellOf[i] / layer];
+    };
+    workers::ForEachPart(blocks, countLayers);
+    int slot = 0;
+    for (int cz = 0; cz < nz; ++cz) {
+        start[cz * layer] = slot;
+        for (int b = 0; b < blocks; ++b) {
+            const int c = count[b * nz + cz];
+            count[b * nz + cz] = slot;
+            slot += c;
+        }
     }
-    for (int i = 0; i < n; ++i)
-        m_cellOrder[m_cellNext[m_cellOf[i]]++] = i;
-    ForEachParticle(n, [&](int s) { m_cellPos[s] = m_pos[m_cellOrder[s]]; });
+    start[nz * layer] = slot;
+    auto putLayers = [&](int b) {
+        int* const own = count + b * nz;
+        const int end = (b + 1) * PARTICLE_BLOCK < n ? (b + 1) * PARTICLE_BLOCK : n;
+        for (int i = b * PARTICLE_BLOCK; i < end; ++i)
+            byLayer[own[m_cellOf[i] / layer]++] = i;
+    };
+    workers::ForEachPart(blocks, putLayers);
+    auto sortLayer = [&](int cz) {
+        const int first = start[cz * layer];
+        const int last = start[(cz + 1) * layer];
+        int* const next = m_cellNext + cz * layer;
+        std::fill(next, next + layer, 0);
+        for (int s = first; s < last; ++s)
+            ++next[m_cellOf[byLayer[s]] - cz * layer];
+        // The layer's first cell starts where the layer does, as the pass before wrote: the
+        // layer below reads that entry as its end.
+        int at = first;
+        for (int c = 0; c < layer; ++c) {
+            if (c > 0)
+                start[cz * layer + c] = at;
+            const int k = next[c];
+            next[c] = at;
+            at += k;
+        }
+        for (int s = first; s < last; ++s) {
+            const int i = byLayer[s];
+            const int to = next[m_cellOf[i] - cz * layer]++;
+            m_cellOrder[to] = i;
+            m_cellPos[to] = m_pos[i];
+        }
+    };
+    workers::ForEachPart(nz, sortLayer);
 
     // The repulsion, colour by colour.
     Float3* const pos = m_cellPos;
-    const int* const start = m_cellStart;
     const auto repelCell = [&](int cx, int cy, int cz) {
         const int c = (cz * ny + cy) * nx + cx;
         for (int s = start[c]; s < start[c + 1]; ++s) {
