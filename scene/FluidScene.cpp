@@ -34,8 +34,8 @@ FluidScene::FluidScene(int tank)
       m_cellOf(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellStart(m_cellsX * m_cellsY * m_cellsZ + 1),
       m_cellOrder(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellPos(tank == DEFAULT_TANK ? 0 : m_particleCount),
       m_cellNext(m_cellsX * m_cellsY * m_cellsZ), 
-      m_blockLayerCount(tank == DEFAULT_TANK ? 0 : (m_particleCount + PARTICLE_BLOCK - 1) / PARTICLE_BLOCK * m_cellsZ),
-      m_layerOrder(tank == DEFAULT_TANK ? 0 : m_particleCount)
+      m_blockRowCount(tank == DEFAULT_TANK ? 0 : (m_particleCount + PARTICLE_BLOCK - 1) / PARTICLE_BLOCK * m_cellsY),
+      m_rowOrder(tank == DEFAULT_TANK ? 0 : m_particleCount)
 {
     if (tank != DEFAULT_TANK)
         m_tankDensity.Make(m_nx, m_ny, m_nz, m_particleCount);

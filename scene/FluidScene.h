@@ -130,10 +130,10 @@ public:
     SceneArray<int> m_cellOrder;
     SceneArray<Float3> m_cellPos;
     SceneArray<int> m_cellNext;
-    // The sort's first pass: each block of particles' count of every layer of cells, and
-    // the particles by layer.
-    SceneArray<int> m_blockLayerCount;
-    SceneArray<int> m_layerOrder;
+    // The sort's first pass: each block of particles' count of every row of columns, and
+    // the particles by row.
+    SceneArray<int> m_blockRowCount;
+    SceneArray<int> m_rowOrder;
 
     // The density field's parts in tanks 2 to 5: room made with the scene.
     TankDensity m_tankDensity;

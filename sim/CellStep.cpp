@@ -12,8 +12,8 @@
 // | C1 | first frame | The step of a scene not yet seeded (the first frame's, on the zero state) does nothing: seeding replaces all it would make, and it would draw from no shared source. |
 // | C2 | motion | R3, every particle. |
 // | C3 | cells | A lattice of cells of side 1/8 from `m_boxMin`: 16k × 8k × 16k cells in tank k. Along x, u = (D(p.x) − D(boxMin.x)) × 8.0 in double; the cell is trunc(u) for 0 ≤ u < 16k, 0 where u < 0 or u is NaN, 16k − 1 where u ≥ 16k; likewise y (8k cells) and z. Particles outside the box go to the edge cells. Two particles less than 1/8 apart on an axis lie in the same or neighbouring cells, so a pair whose stored d is below 0.1f does. The cells are taken once, after the motion pass; pushes do not move a particle to another cell. |
-// | C4 | sort | A counting sort in index order: within a cell, particles by ascending index. Cell c is (cz × 8k + cy) × 16k + cx. |
-// | C5 | repulsion order | 9 colours of columns: a column (cx, cy) holds the cells of every cz, and its colour is (cx mod 3, cy mod 3), taken with the y residue outermost, then x. Within a colour, each column's cells by ascending cz; the columns of a colour are its parts. For each cell: for each particle i of the cell by ascending index; for each neighbouring cell (the cell itself included, those inside the lattice) with dz, then dy, then dx running −1, 0, 1; for each particle j ≠ i of that cell by ascending index: the examination (i, j) of R4, each push applied at once, so later examinations see it. Columns of one colour are three cells apart along x or y: they touch disjoint particles, so the columns may run in any order or at once. |
+// | C4 | sort | A counting sort in index order: within a cell, particles by ascending index. Cell c is (cy × 16k + cx) × 16k + cz: the cells of a column (below) follow each other in slot order. |
+// | C5 | repulsion order | 9 colours of columns: a column (cx, cy) holds the cells of every cz, and its colour is (cx mod 3, cy mod 3), taken with the y residue outermost, then x. Within a colour, each column's cells by ascending cz; the columns of a colour are its parts. For each cell: for each particle i of the cell by ascending index; for each neighbouring cell (the cell itself included, those inside the lattice) with dy, then dx, then dz running −1, 0, 1 (the three cells of one column one after the other); for each particle j ≠ i of that cell by ascending index: the examination (i, j) of R4, each push applied at once, so later examinations see it. Columns of one colour are three cells apart along x or y: they touch disjoint particles, so the columns may run in any order or at once. |
 // | C6 | box constraint | R5's six tests in its order, with r = h mod 10000, h the upper 32 bits of SplitMix64's finaliser (below) of the 64-bit key (s << 20) + (i << 3) + t: s the steps since seeding (0 for the first), i the particle, t the test, 0 to 5 in R5's order. The shared random source is not drawn from. |
 // | C7 | velocity | R7, every particle. |
 //
@@ -106,85 +106,88 @@ void FluidScene::StepParticlesByCells()
         p.y = p.y + m_vel[i].y;
         p.z = p.z + m_vel[i].z;
         p.z = p.z - GRAVITY_PER_STEP;
-        m_cellOf[i] = (AxisCell(p.z, m_boxMin.z, nz) * ny + AxisCell(p.y, m_boxMin.y, ny)) * nx +
-                      AxisCell(p.x, m_boxMin.x, nx);
+        m_cellOf[i] = (AxisCell(p.y, m_boxMin.y, ny) * nx + AxisCell(p.x, m_boxMin.x, nx)) * nz +
+                      AxisCell(p.z, m_boxMin.z, nz);
     });
-    // The counting sort in parts, first by layers of cells, then by cells within a layer.
-    // Each block of particles counts its particles of every layer; the blocks' slots in each
-    // layer follow in block order, so each block puts its particles, in index order, into
-    // their layer's run; then each layer sorts its run, which is in index order, into its
-    // cells, and gathers their positions.
-    const int layer = nx * ny;
+    // The counting sort in parts, first by rows of columns (the cells of one cy), then by
+    // cells within a row. Each block of particles counts its particles of every row; the
+    // blocks' slots in each row follow in block order, so each block puts its particles, in
+    // index order, into their row's run; then each row sorts its run, which is in index
+    // order, into its cells, and gathers their positions.
+    const int rowCells = nx * nz;
     const int blocks = PartsOf(n);
     int* const start = m_cellStart;
-    int* const count = m_blockLayerCount; // blocks x layers, then each block's first slot in each layer
-    int* const byLayer = m_layerOrder;
-    auto countLayers = [&](int b) {
-        int* const own = count + b * nz;
-        std::fill(own, own + nz, 0);
+    int* const count = m_blockRowCount; // blocks x rows, then each block's first slot in each row
+    int* const byRow = m_rowOrder;
+    auto countRows = [&](int b) {
+        int* const own = count + b * ny;
+        std::fill(own, own + ny, 0);
         const int end = (b + 1) * PARTICLE_BLOCK < n ? (b + 1) * PARTICLE_BLOCK : n;
         for (int i = b * PARTICLE_BLOCK; i < end; ++i)
-            ++own[m_cellOf[i] / layer];
+            ++own[m_cellOf[i] / rowCells];
     };
-    workers::ForEachPart(blocks, countLayers);
+    workers::ForEachPart(blocks, countRows);
     int slot = 0;
-    for (int cz = 0; cz < nz; ++cz) {
-        start[cz * layer] = slot;
+    for (int cy = 0; cy < ny; ++cy) {
+        start[cy * rowCells] = slot;
         for (int b = 0; b < blocks; ++b) {
-            const int c = count[b * nz + cz];
-            count[b * nz + cz] = slot;
+            const int c = count[b * ny + cy];
+            count[b * ny + cy] = slot;
             slot += c;
         }
     }
-    start[nz * layer] = slot;
-    auto putLayers = [&](int b) {
-        int* const own = count + b * nz;
+    start[ny * rowCells] = slot;
+    auto putRows = [&](int b) {
+        int* const own = count + b * ny;
         const int end = (b + 1) * PARTICLE_BLOCK < n ? (b + 1) * PARTICLE_BLOCK : n;
         for (int i = b * PARTICLE_BLOCK; i < end; ++i)
-            byLayer[own[m_cellOf[i] / layer]++] = i;
+            byRow[own[m_cellOf[i] / rowCells]++] = i;
     };
-    workers::ForEachPart(blocks, putLayers);
-    auto sortLayer = [&](int cz) {
-        const int first = start[cz * layer];
-        const int last = start[(cz + 1) * layer];
-        int* const next = m_cellNext + cz * layer;
-        std::fill(next, next + layer, 0);
+    workers::ForEachPart(blocks, putRows);
+    auto sortRow = [&](int cy) {
+        const int base = cy * rowCells;
+        const int first = start[base];
+        const int last = start[base + rowCells];
+        int* const next = m_cellNext + base;
+        std::fill(next, next + rowCells, 0);
         for (int s = first; s < last; ++s)
-            ++next[m_cellOf[byLayer[s]] - cz * layer];
-        // The layer's first cell starts where the layer does, as the pass before wrote: the
-        // layer below reads that entry as its end.
+            ++next[m_cellOf[byRow[s]] - base];
+        // The row's first cell starts where the row does, as the pass before wrote: the row
+        // before reads that entry as its end.
         int at = first;
-        for (int c = 0; c < layer; ++c) {
+        for (int c = 0; c < rowCells; ++c) {
             if (c > 0)
-                start[cz * layer + c] = at;
+                start[base + c] = at;
             const int k = next[c];
             next[c] = at;
             at += k;
         }
         for (int s = first; s < last; ++s) {
-            const int i = byLayer[s];
-            const int to = next[m_cellOf[i] - cz * layer]++;
+            const int i = byRow[s];
+            const int to = next[m_cellOf[i] - base]++;
             m_cellOrder[to] = i;
             m_cellPos[to] = m_pos[i];
         }
     };
-    workers::ForEachPart(nz, sortLayer);
+    workers::ForEachPart(ny, sortRow);
 
     // The repulsion, colour by colour.
     Float3* const pos = m_cellPos;
     const auto repelCell = [&](int cx, int cy, int cz) {
-        const int c = (cz * ny + cy) * nx + cx;
+        const int c = (cy * nx + cx) * nz + cz;
+        const int below = cz > 0 ? cz - 1 : cz;
+        const int above = cz < nz - 1 ? cz + 2 : cz + 1;
         for (int s = start[c]; s < start[c + 1]; ++s) {
             Float3 a = pos[s];
-            for (int z = cz - 1; z <= cz + 1; ++z) {
-                if (z < 0 || z >= nz)
+            for (int y = cy - 1; y <= cy + 1; ++y) {
+                if (y < 0 || y >= ny)
                     continue;
-                for (int y = cy - 1; y <= cy + 1; ++y) {
-                    if (y < 0 || y >= ny)
+                for (int x = cx - 1; x <= cx + 1; ++x) {
+                    if (x < 0 || x >= nx)
                         continue;
-                    const int row = (z * ny + y) * nx;
-                    const int first = start[row + (cx > 0 ? cx - 1 : cx)];
-                    const int last = start[row + (cx < nx - 1 ? cx + 2 : cx + 1)];
+                    const int column = (y * nx + x) * nz;
+                    const int first = start[column + below];
+                    const int last = start[column + above];
                     for (int t = first; t < last; ++t) {
                         Float3& b = pos[t];
                         const float dx = a.x - b.x;
