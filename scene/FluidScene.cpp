@@ -3,6 +3,8 @@
 
 #include "parallel/Workers.h"
 
+#include <algorithm>
+
 namespace {
 
 // The double quotient 1 / n, rounded to float.
@@ -33,12 +35,22 @@ FluidScene::FluidScene(int tank)
       m_cellsY(tank == DEFAULT_TANK ? 0 : CELLS_PER_UNIT * tank), m_cellsZ(m_cellsX),
       m_cellOf(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellStart(m_cellsX * m_cellsY * m_cellsZ + 1),
       m_cellOrder(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellPos(tank == DEFAULT_TANK ? 0 : m_particleCount),
-      m_cellNext(m_cellsX * m_cellsY * m_cellsZ), 
+      m_cellNext(m_cellsX * m_cellsY * m_cellsZ),
       m_blockRowCount(tank == DEFAULT_TANK ? 0 : (m_particleCount + PARTICLE_BLOCK - 1) / PARTICLE_BLOCK * m_cellsY),
-      m_rowOrder(tank == DEFAULT_TANK ? 0 : m_particleCount)
+      m_rowOrder(tank == DEFAULT_TANK ? 0 : m_particleCount),
+      m_cellRowHeld(tank == DEFAULT_TANK ? 0 : m_ny * m_nz), m_crossRowHeld(tank == DEFAULT_TANK ? 0 : m_ny * m_nz)
 {
     if (tank != DEFAULT_TANK)
         m_tankDensity.Make(m_nx, m_ny, m_nz, m_particleCount);
+    ForgetWhatPartsWrote();
+}
+
+void FluidScene::ForgetWhatPartsWrote()
+{
+    m_nodePosHeld = false;
+    m_tankDensity.Forget();
+    std::fill(m_cellRowHeld.begin(), m_cellRowHeld.end(), std::uint8_t(1));
+    std::fill(m_crossRowHeld.begin(), m_crossRowHeld.end(), std::uint8_t(1));
 }
 
 bool FluidScene::SharesWork() const
@@ -71,4 +83,5 @@ void FluidScene::Reset()
     m_boxMin = Float3{};
     m_seeded = 0;
     m_step = 0;
+    ForgetWhatPartsWrote();
 }

@@ -138,10 +138,16 @@ void TankDensity::Make(int nx, int ny, int nz, int particles)
     m_spans.assign(std::size_t(particles), Span{0, 0, 0, 0});
     m_lists.assign(std::size_t(m_layers) * std::size_t(particles), Listed{0, 0, 0});
     m_listCounts.assign(std::size_t(m_layers), 0);
+    m_partHeld.assign(std::size_t(m_layers) * std::size_t((ny + BAND_ROWS - 1) / BAND_ROWS), 1);
+}
+
+void TankDensity::Forget()
+{
+    std::fill(m_partHeld.begin(), m_partHeld.end(), 1);
 }
 
 void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const Float3& boxMax, const Float3* pos,
-                        float* density, Float3* nodePos)
+                        float* density, Float3* nodePos, bool positionsHeld)
 {
     const float rx = boxMax.x - boxMin.x;
     const float ry = boxMax.y - boxMin.y;
@@ -203,9 +209,17 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
                            g * LAYERS + LAYERS};
         const int y1 = slab.y1 < m_ny ? slab.y1 : m_ny;
         const int z1 = slab.z1 < m_nz ? slab.z1 : m_nz;
+        const Listed* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
+        bool takes = false;
+        for (int k = 0; k < m_listCounts[g] && !takes; ++k)
+            takes = list[k].y0 < y1 && list[k].y1 > slab.y0;
         for (int z = slab.z0; z < z1; ++z) {
-            float* rows = density + z * stepZ + slab.y0 * stepY;
-            std::fill(rows, rows + (y1 - slab.y0) * stepY, 0.0f);
+            if (m_partHeld[part]) {
+                float* rows = density + z * stepZ + slab.y0 * stepY;
+                std::fill(rows, rows + (y1 - slab.y0) * stepY, 0.0f);
+            }
+            if (positionsHeld)
+                continue;
             for (int y = slab.y0; y < y1; ++y) {
                 Float3* row = nodePos + z * stepZ + y * stepY;
                 const float py = ay[y];
@@ -214,7 +228,9 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
                     row[x] = {ax[x], py, pz};
             }
         }
-        const Listed* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
+        m_partHeld[part] = takes;
+        if (!takes)
+            return;
         Window w;
         for (int k = 0; k < m_listCounts[g]; ++k) {
             if (list[k].y0 >= y1 || list[k].y1 <= slab.y0)

@@ -28,9 +28,14 @@ public:
     // Room for a grid of nx x ny x nz nodes and `particles` particles. Throws std::bad_alloc.
     void Make(int nx, int ny, int nz, int particles);
 
-    // Writes every node's position and density.
+    // Writes every node's position and density. Where `positionsHeld`, nodePos holds the
+    // positions of this box already and is left as it is. The density of a part that took no
+    // terms the last time and takes none now is zero already and left as it is: the arrays
+    // must hold what the last call wrote, or Forget() be called first.
     void Build(const DensityConstants& k, const Float3& boxMin, const Float3& boxMax, const Float3* pos,
-               float* density, Float3* nodePos);
+               float* density, Float3* nodePos, bool positionsHeld = false);
+    // The density array may hold anything now (another stage wrote it, or it was cleared).
+    void Forget();
 
     // One particle's window ([lo, hi) per axis) and its squared distances to the window's
     // nodes along each axis; empty when the particle adds nothing.
@@ -62,4 +67,7 @@ private:
     };
     std::vector<Listed> m_lists;   // per pair of layers, room for every particle
     std::vector<int> m_listCounts; // per pair of layers
+    // Per part: its nodes' density may be other than zero (it took terms the last time, or
+    // the array was written elsewhere).
+    std::vector<unsigned char> m_partHeld;
 };

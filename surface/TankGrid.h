@@ -21,6 +21,11 @@ struct TankGrid {
     std::uint8_t* flags[3];
     Float3* points[3];
     Float3* normals[3];
+    // Per row of cells (y, z) and per row of nodes, at z * ny + y: whether the cells' normals
+    // and the crossing normals may be other than zero; the stages keep them. Null: every
+    // row may be.
+    std::uint8_t* cellRowHeld = nullptr;
+    std::uint8_t* crossRowHeld = nullptr;
 
     SurfaceGrid Surface() const
     {
@@ -34,7 +39,7 @@ inline TankGrid TankGridOf(FluidScene& s)
 {
     return {s.m_nx, s.m_ny, s.m_nz, s.m_isoLevel, s.m_density, s.m_nodePos, s.m_nodeNormal,
             {s.m_hasCrossX, s.m_hasCrossY, s.m_hasCrossZ}, {s.m_crossX, s.m_crossY, s.m_crossZ},
-            {s.m_crossNormalX, s.m_crossNormalY, s.m_crossNormalZ}};
+            {s.m_crossNormalX, s.m_crossNormalY, s.m_crossNormalZ}, s.m_cellRowHeld, s.m_crossRowHeld};
 }
 
 inline SurfaceGrid SurfaceGridOf(const FluidScene& s)
