@@ -21,6 +21,8 @@ struct Arrays {
     std::vector<std::uint8_t> flags[3];
     std::vector<Float3> points[3];
     std::vector<Float3> normals[3];
+    std::vector<std::uint8_t> cellRowHeld = std::vector<std::uint8_t>(GRID_NY * GRID_NZ, 1);
+    std::vector<std::uint8_t> crossRowHeld = std::vector<std::uint8_t>(GRID_NY * GRID_NZ, 1);
 
     Arrays()
     {
@@ -37,6 +39,15 @@ struct Arrays {
                 {flags[0].data(), flags[1].data(), flags[2].data()},
                 {points[0].data(), points[1].data(), points[2].data()},
                 {normals[0].data(), normals[1].data(), normals[2].data()}};
+    }
+
+    // The grid with the rows the stages keep, as a scene's.
+    TankGrid GridKeepingRows(float iso)
+    {
+        TankGrid g = Grid(iso);
+        g.cellRowHeld = cellRowHeld.data();
+        g.crossRowHeld = crossRowHeld.data();
+        return g;
     }
 };
 
@@ -84,6 +95,34 @@ TEST_F(TankStagesTest, DefaultGridGivesTheDefaultStagesBitsOnEveryThreadCount)
     }
 }
 
+// Run frame after frame over the arrays they wrote, keeping which rows hold anything, the
+// normals give the default stages' bits while the surface moves away from rows and back.
+TEST_F(TankStagesTest, NormalsOverTheirOwnArraysGiveTheDefaultStagesBitsAsTheSurfaceMoves)
+{
+    BuildGrid();
+    workers::SetThreadCount(4);
+    Arrays a;
+    std::memcpy(a.nodePos.data(), view->m_scene.m_nodePos, view->m_scene.m_nodePos.bytes());
+    const FluidScene& v = view->m_scene;
+    const Float3* normals[3] = {v.m_crossNormalX, v.m_crossNormalY, v.m_crossNormalZ};
+    // A level surface at three heights, then a field with none, then a tilted one.
+    const double levels[] = {30.0, 12.0, 30.0, -100.0, 22.0};
+    for (int frame = 0; frame < 5; ++frame) {
+        const double level = levels[frame];
+        SetField([&](int x, int y, int z) {
+            return static_cast<float>(level - z + (frame == 4 ? 0.3 * x - 0.2 * y : 0.0));
+        });
+        std::memcpy(a.density.data(), v.m_density, v.m_density.bytes());
+        const TankGrid grid = a.GridKeepingRows(v.m_isoLevel);
+        FindTankCrossings(grid);
+        ComputeTankNodeNormals(grid);
+        ComputeTankCrossingNormals(grid);
+        EXPECT_TRUE(SameBytes(a.nodeNormal, static_cast<const Float3*>(v.m_nodeNormal))) << "frame " << frame;
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_TRUE(SameBytes(a.normals[axis], normals[axis])) << "frame " << frame << ", axis " << axis;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -116,12 +155,48 @@ TEST_F(TankStagesTest, DensityGivesTheDefaultFieldsBitsOnEveryThreadCountAndLeve
             workers::SetThreadCount(threads);
             std::vector<float> density(GRID_NODES, -1.0f);
             std::vector<Float3> nodePos(GRID_NODES);
+            tank.Forget();
             tank.Build(DEFAULT_CONSTANTS, view->m_scene.m_boxMin, view->m_scene.m_boxMax, view->m_scene.m_pos, density.data(), nodePos.data());
             EXPECT_TRUE(SameBytes(density, static_cast<const float*>(view->m_scene.m_density))) << SimdLevelName(level) << ", " << threads << " threads";
             EXPECT_TRUE(SameBytes(nodePos, static_cast<const Float3*>(view->m_scene.m_nodePos))) << SimdLevelName(level) << ", " << threads << " threads";
         }
     }
     CapSimdLevel(SimdLevel::AVX2);
+}
+
+// Built again into the arrays it wrote, the field leaves alone the positions of a box that
+// stayed and the parts that stay empty, and still gives the bits of a field built afresh:
+// after particles moved from one end of the box to the other, after the box moved, and
+// after the whole liquid left half the box.
+TEST_F(TankStagesTest, DensityBuiltAgainOverItsOwnArraysGivesTheBitsOfAFreshOne)
+{
+    crt::srand(1);
+    view->StepParticles();
+    view->SeedParticles();
+    for (int f = 0; f < 60; ++f)
+        view->StepParticles();
+    FluidScene& s = view->m_scene;
+    workers::SetThreadCount(4);
+    TankDensity tank;
+    tank.Make(GRID_NX, GRID_NY, GRID_NZ, PARTICLE_COUNT);
+    std::vector<float> density(GRID_NODES, -1.0f);
+    std::vector<Float3> nodePos(GRID_NODES);
+    const auto check = [&](const char* what, bool boxStayed) {
+        view->BuildDensityField();
+        tank.Build(DEFAULT_CONSTANTS, s.m_boxMin, s.m_boxMax, s.m_pos, density.data(), nodePos.data(), boxStayed);
+        EXPECT_TRUE(SameBytes(density, static_cast<const float*>(s.m_density))) << what;
+        EXPECT_TRUE(SameBytes(nodePos, static_cast<const Float3*>(s.m_nodePos))) << what;
+    };
+    check("the first build", false);
+    for (int i = 0; i < 40; ++i)
+        s.m_pos[i] = {0.9f - 0.01f * float(i), 0.4f, 0.95f};
+    check("particles moved to the top corner", true);
+    s.m_boxMin = {-1.02f, -0.5f, -0.97f};
+    s.m_boxMax = {0.98f, 0.5f, 1.03f};
+    check("the box moved", false);
+    for (int i = 0; i < PARTICLE_COUNT; ++i)
+        s.m_pos[i].z = -0.9f;
+    check("every particle on the floor", true);
 }
 
 } // namespace
