@@ -33,11 +33,12 @@ FluidScene::FluidScene(int tank)
       m_pos(m_particleCount), m_prevPos(m_particleCount), m_vel(m_particleCount), m_boxMax{}, m_boxMin{},
       m_seeded(0), m_step(0), m_cellsX(tank == DEFAULT_TANK ? 0 : CELLS_PER_UNIT * 2 * tank),
       m_cellsY(tank == DEFAULT_TANK ? 0 : CELLS_PER_UNIT * tank), m_cellsZ(m_cellsX),
-      m_cellOf(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellStart(m_cellsX * m_cellsY * m_cellsZ + 1),
+      m_cellOf(tank == DEFAULT_TANK ? 0 : m_particleCount), m_stripOf(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellStart(m_cellsX * m_cellsY * m_cellsZ + 1),
       m_cellOrder(tank == DEFAULT_TANK ? 0 : m_particleCount), m_cellPos(tank == DEFAULT_TANK ? 0 : m_particleCount),
-      m_cellNext(m_cellsX * m_cellsY * m_cellsZ),
-      m_blockRowCount(tank == DEFAULT_TANK ? 0 : (m_particleCount + PARTICLE_BLOCK - 1) / PARTICLE_BLOCK * m_cellsY),
-      m_rowOrder(tank == DEFAULT_TANK ? 0 : m_particleCount),
+      m_blockStripCount(tank == DEFAULT_TANK ? 0
+                                             : (m_particleCount + SORT_BLOCK - 1) / SORT_BLOCK *
+                                                   StripsOf(m_cellsX * m_cellsY)),
+      m_stripOrder(tank == DEFAULT_TANK ? 0 : m_particleCount), m_columnOrder(m_cellsX * m_cellsY),
       m_cellRowHeld(tank == DEFAULT_TANK ? 0 : m_ny * m_nz), m_crossRowHeld(tank == DEFAULT_TANK ? 0 : m_ny * m_nz)
 {
     if (tank != DEFAULT_TANK)

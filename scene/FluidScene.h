@@ -121,19 +121,19 @@ public:
     std::uint8_t m_seeded;
     std::uint32_t m_step;
     // The lattice of cells the particles are sorted into, and the sort: each particle's
-    // cell, each cell's first slot (and one past the last cell's), the particles by slot,
-    // their positions in that order, and the next free slot of each cell while sorting.
-    // Empty in tank 1.
+    // cell, each cell's first slot (and one past the last cell's), the particles by slot and
+    // their positions in that order. Empty in tank 1.
     int m_cellsX, m_cellsY, m_cellsZ;
     SceneArray<int> m_cellOf;
+    SceneArray<int> m_stripOf; // each particle's strip of columns (the sort's first pass)
     SceneArray<int> m_cellStart;
     SceneArray<int> m_cellOrder;
     SceneArray<Float3> m_cellPos;
-    SceneArray<int> m_cellNext;
-    // The sort's first pass: each block of particles' count of every row of columns, and
-    // the particles by row.
-    SceneArray<int> m_blockRowCount;
-    SceneArray<int> m_rowOrder;
+    // The sort's first pass: each block of particles' count of every strip of columns, and
+    // the particles by strip.
+    SceneArray<int> m_blockStripCount;
+    SceneArray<int> m_stripOrder;
+    SceneArray<int> m_columnOrder; // the columns of a colour in the order they are handed out
 
     // The density field's parts in tanks 2 to 5: room made with the scene.
     TankDensity m_tankDensity;

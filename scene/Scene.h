@@ -52,6 +52,14 @@ constexpr Float3 DEFAULT_BOX_MIN = {-1.0f, -0.5f, -1.0f};
 constexpr int CELLS_PER_UNIT = 8;
 // The particles of one part of the big tanks' passes that take a particle at a time.
 constexpr int PARTICLE_BLOCK = 512;
+// The big tanks' counting sort: the columns of cells of one strip, and the particles of one
+// block of its first pass.
+constexpr int SORT_STRIP = 8;
+constexpr int SORT_BLOCK = 2048;
+constexpr int StripsOf(int columns)
+{
+    return (columns + SORT_STRIP - 1) / SORT_STRIP;
+}
 
 // Camera and iso level at start, and what one held key changes per frame.
 constexpr float DEFAULT_AZIMUTH = -1.5f;

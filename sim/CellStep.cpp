@@ -106,70 +106,76 @@ void FluidScene::StepParticlesByCells()
         p.y = p.y + m_vel[i].y;
         p.z = p.z + m_vel[i].z;
         p.z = p.z - GRAVITY_PER_STEP;
-        m_cellOf[i] = (AxisCell(p.y, m_boxMin.y, ny) * nx + AxisCell(p.x, m_boxMin.x, nx)) * nz +
-                      AxisCell(p.z, m_boxMin.z, nz);
+        const int column = AxisCell(p.y, m_boxMin.y, ny) * nx + AxisCell(p.x, m_boxMin.x, nx);
+        m_stripOf[i] = column / SORT_STRIP;
+        m_cellOf[i] = column * nz + AxisCell(p.z, m_boxMin.z, nz);
     });
-    // The counting sort in parts, first by rows of columns (the cells of one cy), then by
-    // cells within a row. Each block of particles counts its particles of every row; the
-    // blocks' slots in each row follow in block order, so each block puts its particles, in
-    // index order, into their row's run; then each row sorts its run, which is in index
-    // order, into its cells, and gathers their positions.
-    const int rowCells = nx * nz;
-    const int blocks = PartsOf(n);
+    // The counting sort in parts, first by strips of SORT_STRIP columns (the cells of
+    // columns cy * nx + cx in [strip * SORT_STRIP, ...), one run of cells), then by cells
+    // within a strip. Each block of SORT_BLOCK particles counts its particles of every strip;
+    // the blocks' slots in each strip follow in block order, so each block puts its
+    // particles, in index order, into their strip's run; then each strip sorts its run,
+    // which is in index order, into its cells, and gathers their positions.
+    constexpr int MAX_STRIP_CELLS = SORT_STRIP * CELLS_PER_UNIT * 2 * MAX_TANK;
+    const int strips = StripsOf(nx * ny);
+    const int stripCells = SORT_STRIP * nz;
+    const int blocks = (n + SORT_BLOCK - 1) / SORT_BLOCK;
     int* const start = m_cellStart;
-    int* const count = m_blockRowCount; // blocks x rows, then each block's first slot in each row
-    int* const byRow = m_rowOrder;
-    auto countRows = [&](int b) {
-        int* const own = count + b * ny;
-        std::fill(own, own + ny, 0);
-        const int end = (b + 1) * PARTICLE_BLOCK < n ? (b + 1) * PARTICLE_BLOCK : n;
-        for (int i = b * PARTICLE_BLOCK; i < end; ++i)
-            ++own[m_cellOf[i] / rowCells];
+    int* const count = m_blockStripCount; // blocks x strips, then each block's first slot in each strip
+    int* const byStrip = m_stripOrder;
+    auto countStrips = [&](int b) {
+        int* const own = count + b * strips;
+        std::fill(own, own + strips, 0);
+        const int end = (b + 1) * SORT_BLOCK < n ? (b + 1) * SORT_BLOCK : n;
+        for (int i = b * SORT_BLOCK; i < end; ++i)
+            ++own[m_stripOf[i]];
     };
-    workers::ForEachPart(blocks, countRows);
+    workers::ForEachPart(blocks, countStrips);
     int slot = 0;
-    for (int cy = 0; cy < ny; ++cy) {
-        start[cy * rowCells] = slot;
+    for (int k = 0; k < strips; ++k) {
+        start[k * stripCells] = slot;
         for (int b = 0; b < blocks; ++b) {
-            const int c = count[b * ny + cy];
-            count[b * ny + cy] = slot;
+            const int c = count[b * strips + k];
+            count[b * strips + k] = slot;
             slot += c;
         }
     }
-    start[ny * rowCells] = slot;
-    auto putRows = [&](int b) {
-        int* const own = count + b * ny;
-        const int end = (b + 1) * PARTICLE_BLOCK < n ? (b + 1) * PARTICLE_BLOCK : n;
-        for (int i = b * PARTICLE_BLOCK; i < end; ++i)
-            byRow[own[m_cellOf[i] / rowCells]++] = i;
+    const int cells = nx * ny * nz;
+    start[cells] = slot;
+    auto putStrips = [&](int b) {
+        int* const own = count + b * strips;
+        const int end = (b + 1) * SORT_BLOCK < n ? (b + 1) * SORT_BLOCK : n;
+        for (int i = b * SORT_BLOCK; i < end; ++i)
+            byStrip[own[m_stripOf[i]]++] = i;
     };
-    workers::ForEachPart(blocks, putRows);
-    auto sortRow = [&](int cy) {
-        const int base = cy * rowCells;
+    workers::ForEachPart(blocks, putStrips);
+    auto sortStrip = [&](int k) {
+        const int base = k * stripCells;
+        const int size = (base + stripCells < cells ? base + stripCells : cells) - base;
         const int first = start[base];
-        const int last = start[base + rowCells];
-        int* const next = m_cellNext + base;
-        std::fill(next, next + rowCells, 0);
+        const int last = start[base + size];
+        int next[MAX_STRIP_CELLS];
+        std::fill(next, next + size, 0);
         for (int s = first; s < last; ++s)
-            ++next[m_cellOf[byRow[s]] - base];
-        // The row's first cell starts where the row does, as the pass before wrote: the row
-        // before reads that entry as its end.
+            ++next[m_cellOf[byStrip[s]] - base];
+        // The strip's first cell starts where the strip does, as the pass before wrote: the
+        // strip before reads that entry as its end.
         int at = first;
-        for (int c = 0; c < rowCells; ++c) {
+        for (int c = 0; c < size; ++c) {
             if (c > 0)
                 start[base + c] = at;
-            const int k = next[c];
+            const int h = next[c];
             next[c] = at;
-            at += k;
+            at += h;
         }
         for (int s = first; s < last; ++s) {
-            const int i = byRow[s];
+            const int i = byStrip[s];
             const int to = next[m_cellOf[i] - base]++;
             m_cellOrder[to] = i;
             m_cellPos[to] = m_pos[i];
         }
     };
-    workers::ForEachPart(ny, sortRow);
+    workers::ForEachPart(strips, sortStrip);
 
     // The repulsion, colour by colour.
     Float3* const pos = m_cellPos;
@@ -201,17 +207,35 @@ void FluidScene::StepParticlesByCells()
             pos[s] = a;
         }
     };
+    // The columns of a colour run in any order; those that hold many particles (the liquid
+    // heaps against a wall) are handed out first, so that no thread starts one when the
+    // others are nearly done.
+    const int heavy = 3 * n / (nx * ny);
+    int* const columns = m_columnOrder;
     for (int ry = 0; ry < COLOURS; ++ry) {
         for (int rx = 0; rx < COLOURS; ++rx) {
-            const int columnsX = (nx - rx + COLOURS - 1) / COLOURS;
-            const int columnsY = (ny - ry + COLOURS - 1) / COLOURS;
+            int first = 0;
+            int count = 0;
+            for (int cy = ry; cy < ny; cy += COLOURS)
+                for (int cx = rx; cx < nx; cx += COLOURS) {
+                    const int column = cy * nx + cx;
+                    if (start[(column + 1) * nz] - start[column * nz] > heavy)
+                        columns[first++] = column;
+                    ++count;
+                }
+            for (int cy = ry, back = first; cy < ny; cy += COLOURS)
+                for (int cx = rx; cx < nx; cx += COLOURS) {
+                    const int column = cy * nx + cx;
+                    if (start[(column + 1) * nz] - start[column * nz] <= heavy)
+                        columns[back++] = column;
+                }
             auto column = [&](int p) {
-                const int cx = rx + COLOURS * (p % columnsX);
-                const int cy = ry + COLOURS * (p / columnsX);
+                const int cx = columns[p] % nx;
+                const int cy = columns[p] / nx;
                 for (int cz = 0; cz < nz; ++cz)
                     repelCell(cx, cy, cz);
             };
-            workers::ForEachPart(columnsX * columnsY, column);
+            workers::ForEachPart(count, column);
         }
     }
     // Back to index order, the box constraint, the velocity and the previous position, each
