@@ -509,4 +509,30 @@ TEST_F(LinuxThenWindows, ASessionRecordedOnLinuxPlaysOnWindowsToTheSameState)
     ExpectSameDumps(tmp / "linux", tmp / "windows");
 }
 
+// The big tanks' determinism sessions (a drag, held keys and a tank switch in each), played
+// by aquabox.exe on three threads, end in the state aquabox-offscreen reaches on every core.
+TEST_F(LinuxThenWindows, BigTankSessionsPlayOnWindowsToTheNativeState)
+{
+    const XServer server;
+    ASSERT_TRUE(server.Running());
+    for (const auto& [name, frames] : {std::pair<const char*, int>{"tank2", 300}, {"tank4", 160}}) {
+        const TempDir tmp;
+        {
+            std::ofstream out(tmp / "session.txt", std::ios::binary);
+            out << ReadFile(std::string(AQUABOX_SOURCE_DIR) + "/tests/determinism/" + name + ".txt") << frames
+                << " command exit\n";
+            ASSERT_TRUE(out.good()) << name;
+        }
+        app = StartExe(server, {"--play", WindowsPath(tmp / "session.txt"), "--dump-state",
+                                WindowsPath(tmp / "windows"), "--threads", "3"});
+        ASSERT_EQ(app->WaitExit(180s), 0) << name << ": " << app->Stderr();
+        Process replay(AQUABOX_OFFSCREEN,
+                       {"--input", tmp / "session.txt", "--frames", std::to_string(frames), "--dump-state",
+                        tmp / "offscreen"},
+                       std::nullopt);
+        ASSERT_EQ(replay.WaitExit(120s), 0) << replay.Stderr();
+        ExpectSameDumps(tmp / "windows", tmp / "offscreen");
+    }
+}
+
 } // namespace
