@@ -128,7 +128,8 @@ int main(int argc, char** argv)
     // line's answers above stay English.
     AfxUseEnvironmentLocale();
     wxSetAssertHandler(AssertToStderr);
-    wxbackend::PreferSingleThreadedRasteriser();
+    wxbackend::PreferRasteriserThreadsFor(session.tank);
+    wxbackend::KeepFreedMemoryForTheFrames();
     // The arguments are ours; the toolkit gets none to interpret.
     int toolkitArgc = 1;
     return AfxEndSession(wxEntry(toolkitArgc, argv));

@@ -20,6 +20,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 namespace {
@@ -36,9 +39,19 @@ Display* XDisplay()
 
 } // namespace
 
-void wxbackend::PreferSingleThreadedRasteriser()
+void wxbackend::PreferRasteriserThreadsFor(int tank)
 {
-    setenv("LP_NUM_THREADS", "0", 0);
+    if (tank <= 1)
+        setenv("LP_NUM_THREADS", "0", 0);
+}
+
+void wxbackend::KeepFreedMemoryForTheFrames()
+{
+#ifdef __GLIBC__
+    // Allocations below 32 MB come from the heap, and up to 256 MB freed at its top stay.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
 }
 
 bool wxbackend::RunIdleCalls(LONG& idleCount)

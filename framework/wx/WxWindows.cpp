@@ -475,6 +475,11 @@ void AfxBackendSetClientSize(HWND hWnd, int cx, int cy)
     wxWindow* frame = hWnd->topLevel ? hWnd->window : wxGetTopLevelParent(hWnd->window);
     if (frame == nullptr)
         return;
+    // The child is laid out in the frame first: early on, before the toolkit's first
+    // layout, it still has the size it was made with, and the difference would grow the
+    // frame by nearly the whole size asked for.
+    if (frame != hWnd->window)
+        frame->Layout();
     const wxSize now = hWnd->window->ToPhys(hWnd->window->GetClientSize());
     const wxSize frameClient = frame->ToPhys(frame->GetClientSize());
     frame->SetClientSize(frame->FromPhys(frameClient + wxSize(cx, cy) - now));

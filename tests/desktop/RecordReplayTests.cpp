@@ -342,6 +342,21 @@ protected:
     Window view = 0;
 };
 
+// A file without a size line plays at the runner's size, 700 x 700: the window the window
+// manager lays out after the program starts is not grown by what the toolkit had not yet
+// laid out.
+TEST_F(PlayedLive, AFileWithoutASizePlaysInAWindowOfTheStartSize)
+{
+    ASSERT_TRUE(Play("5 key Up down\n6 key Up up\n")) << app->Stderr();
+    Pause(1s);
+    const Rect r = RootRect(d, view);
+    RequestClose(d, frame);
+    ASSERT_EQ(app->WaitExit(), 0) << app->Stderr();
+    EXPECT_LE(r.width, 700) << r.width << " x " << r.height;
+    EXPECT_LE(r.height, 700) << r.width << " x " << r.height;
+    EXPECT_GE(r.width, 600) << r.width << " x " << r.height;
+}
+
 // After the last line of a file without an exit the user's input counts again, and the
 // scene learns the window's real size: here bigger than the played one, which is below the
 // frame's smallest.
