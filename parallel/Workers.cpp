@@ -232,6 +232,14 @@ void RunParts(int parts, void (*part)(void* context, int p), void* context)
         part(context, p);
 }
 
+void Wait(unsigned looks)
+{
+    if (looks < 1000)
+        Pause();
+    else
+        std::this_thread::yield();
+}
+
 void Rest()
 {
     g_resting.store(true, std::memory_order_relaxed);

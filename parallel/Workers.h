@@ -20,6 +20,11 @@ void RunParts(int parts, void (*part)(void* context, int p), void* context);
 // while for the next call. The next call wakes them.
 void Rest();
 
+// One look of a part that waits for another part of the same call to finish: a pause,
+// and from the thousandth look on a yield of the processor (the part waited for may be on
+// a thread the system has put aside).
+void Wait(unsigned looks);
+
 // RunParts over a callable f(int p), held by reference: no copy, no allocation.
 template <class F>
 void ForEachPart(int parts, F& f)

@@ -41,8 +41,10 @@ FluidScene::FluidScene(int tank)
       m_stripOrder(tank == DEFAULT_TANK ? 0 : m_particleCount), m_columnOrder(m_cellsX * m_cellsY),
       m_cellRowHeld(tank == DEFAULT_TANK ? 0 : m_ny * m_nz), m_crossRowHeld(tank == DEFAULT_TANK ? 0 : m_ny * m_nz)
 {
-    if (tank != DEFAULT_TANK)
+    if (tank != DEFAULT_TANK) {
         m_tankDensity.Make(m_nx, m_ny, m_nz, m_particleCount);
+        m_columnDone.reset(new std::atomic<std::uint32_t>[std::size_t(m_cellsX) * std::size_t(m_cellsY)]());
+    }
     ForgetWhatPartsWrote();
 }
 

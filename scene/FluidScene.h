@@ -10,6 +10,7 @@
 #include "surface/TankDensity.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -133,7 +134,11 @@ public:
     // the particles by strip.
     SceneArray<int> m_blockStripCount;
     SceneArray<int> m_stripOrder;
-    SceneArray<int> m_columnOrder; // the columns of a colour in the order they are handed out
+    SceneArray<int> m_columnOrder; // the columns in the order they are handed out
+    // Per column, the repulsion round it last ran in; the rounds count every step of every
+    // scene, so that a round's number is never an earlier one's.
+    std::unique_ptr<std::atomic<std::uint32_t>[]> m_columnDone;
+    std::uint32_t m_repelRound = 0;
 
     // The density field's parts in tanks 2 to 5: room made with the scene.
     TankDensity m_tankDensity;

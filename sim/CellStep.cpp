@@ -13,12 +13,12 @@
 // | C2 | motion | R3, every particle. |
 // | C3 | cells | A lattice of cells of side 1/8 from `m_boxMin`: 16k × 8k × 16k cells in tank k. Along x, u = (D(p.x) − D(boxMin.x)) × 8.0 in double; the cell is trunc(u) for 0 ≤ u < 16k, 0 where u < 0 or u is NaN, 16k − 1 where u ≥ 16k; likewise y (8k cells) and z. Particles outside the box go to the edge cells. Two particles less than 1/8 apart on an axis lie in the same or neighbouring cells, so a pair whose stored d is below 0.1f does. The cells are taken once, after the motion pass; pushes do not move a particle to another cell. |
 // | C4 | sort | A counting sort in index order: within a cell, particles by ascending index. Cell c is (cy × 16k + cx) × 16k + cz: the cells of a column (below) follow each other in slot order. |
-// | C5 | repulsion order | 9 colours of columns: a column (cx, cy) holds the cells of every cz, and its colour is (cx mod 3, cy mod 3), taken with the y residue outermost, then x. Within a colour, each column's cells by ascending cz; the columns of a colour are its parts. For each cell: for each particle i of the cell by ascending index; for each neighbouring cell (the cell itself included, those inside the lattice) with dy, then dx, then dz running −1, 0, 1 (the three cells of one column one after the other); for each particle j ≠ i of that cell by ascending index: the examination (i, j) of R4, each push applied at once, so later examinations see it. Columns of one colour are three cells apart along x or y: they touch disjoint particles, so the columns may run in any order or at once. |
+// | C5 | repulsion order | 9 colours of columns: a column (cx, cy) holds the cells of every cz, and its colour is (cx mod 3, cy mod 3), taken with the y residue outermost, then x. Within a colour, each column's cells by ascending cz; a column is a part. For each cell: for each particle i of the cell by ascending index; for each neighbouring cell (the cell itself included, those inside the lattice) with dy, then dx, then dz running −1, 0, 1 (the three cells of one column one after the other); for each particle j ≠ i of that cell by ascending index: the examination (i, j) of R4, each push applied at once, so later examinations see it. Columns of one colour are three cells apart along x or y: they touch disjoint particles, so the columns may run in any order or at once. |
 // | C6 | box constraint | R5's six tests in its order, with r = h mod 10000, h the upper 32 bits of SplitMix64's finaliser (below) of the 64-bit key (s << 20) + (i << 3) + t: s the steps since seeding (0 for the first), i the particle, t the test, 0 to 5 in R5's order. The shared random source is not drawn from. |
 // | C7 | velocity | R7, every particle. |
 //
-// Every pass but the sort runs in parts fixed by the tank: blocks of PARTICLE_BLOCK particles
-// (slots) for the passes one particle at a time, the columns of a colour for the
+// Every pass runs in parts fixed by the tank: blocks of particles (or slots) for the passes
+// one particle at a time, strips of columns for the sort's second pass, the columns for the
 // repulsion. The passes that touch each particle alone are run together, a particle at a
 // time: C2 with C3's cells, and C6 and C7 with the return to index order.
 #include "scene/FluidScene.h"
@@ -27,6 +27,7 @@
 #include "sim/PairPush.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 namespace {
@@ -207,37 +208,57 @@ void FluidScene::StepParticlesByCells()
             pos[s] = a;
         }
     };
-    // The columns of a colour run in any order; those that hold many particles (the liquid
-    // heaps against a wall) are handed out first, so that no thread starts one when the
-    // others are nearly done.
+    // The nine colours in one call: the parts are every colour's columns, colour after colour,
+    // and within a colour those that hold many particles (the liquid heaps against a wall)
+    // first. Two columns touch common particles only where they lie within two columns of
+    // each other along x and along y; of two such columns the one of the earlier colour must
+    // run first, as colour after colour would run them. So a column waits until every column
+    // of an earlier colour within two columns of it has run (each marks itself done with this
+    // round's number), instead of every column of the colour before: a heavy column no longer
+    // holds up the columns far from it. Parts are handed out in order, so the columns waited
+    // for were handed out before, and the lowest one not done never waits.
     const int heavy = 3 * n / (nx * ny);
     int* const columns = m_columnOrder;
+    int total = 0;
     for (int ry = 0; ry < COLOURS; ++ry) {
         for (int rx = 0; rx < COLOURS; ++rx) {
-            int first = 0;
-            int count = 0;
+            int first = total;
             for (int cy = ry; cy < ny; cy += COLOURS)
                 for (int cx = rx; cx < nx; cx += COLOURS) {
                     const int column = cy * nx + cx;
                     if (start[(column + 1) * nz] - start[column * nz] > heavy)
                         columns[first++] = column;
-                    ++count;
                 }
-            for (int cy = ry, back = first; cy < ny; cy += COLOURS)
+            for (int cy = ry; cy < ny; cy += COLOURS)
                 for (int cx = rx; cx < nx; cx += COLOURS) {
                     const int column = cy * nx + cx;
                     if (start[(column + 1) * nz] - start[column * nz] <= heavy)
-                        columns[back++] = column;
+                        columns[first++] = column;
                 }
-            auto column = [&](int p) {
-                const int cx = columns[p] % nx;
-                const int cy = columns[p] / nx;
-                for (int cz = 0; cz < nz; ++cz)
-                    repelCell(cx, cy, cz);
-            };
-            workers::ForEachPart(count, column);
+            total = first;
         }
     }
+    const std::uint32_t round = ++m_repelRound;
+    std::atomic<std::uint32_t>* const done = m_columnDone.get();
+    auto column = [&](int p) {
+        const int cx = columns[p] % nx;
+        const int cy = columns[p] / nx;
+        const int colour = (cy % COLOURS) * COLOURS + cx % COLOURS;
+        for (int y = cy - 2; y <= cy + 2; ++y) {
+            if (y < 0 || y >= ny)
+                continue;
+            for (int x = cx - 2; x <= cx + 2; ++x) {
+                if (x < 0 || x >= nx || (y % COLOURS) * COLOURS + x % COLOURS >= colour)
+                    continue;
+                for (unsigned looks = 1; done[y * nx + x].load(std::memory_order_acquire) != round; ++looks)
+                    workers::Wait(looks);
+            }
+        }
+        for (int cz = 0; cz < nz; ++cz)
+            repelCell(cx, cy, cz);
+        done[columns[p]].store(round, std::memory_order_release);
+    };
+    workers::ForEachPart(total, column);
     // Back to index order, the box constraint, the velocity and the previous position, each
     // particle from its slot.
     const std::uint32_t step = m_step;
