@@ -33,6 +33,7 @@ void SessionRecorder::Line(const char* format, ...)
                     std::vfprintf(m_out, format, args) > 0;
     va_end(args);
     m_good = m_good && ok;
+    m_lastFrame = Frame();
 }
 
 void SessionRecorder::WriteSizes(std::uint64_t frame)
@@ -53,6 +54,7 @@ void SessionRecorder::WriteSize(std::uint64_t frame, Size size)
                                     size.cy) > 0;
     m_written = size;
     m_anyWritten = true;
+    m_lastFrame = frame;
 }
 
 void SessionRecorder::Stop()
@@ -61,10 +63,13 @@ void SessionRecorder::Stop()
         WriteSizes(Frame());
         return;
     }
+    // Under the last frame presented, or under the next where input after it was written
+    // already: the frame numbers of a file never go down.
+    const std::uint64_t frame = m_lastFrame > m_presented ? m_lastFrame : m_presented;
     if (m_sizes)
-        WriteSizes(m_presented);
+        WriteSizes(frame);
     else if (m_anyWritten)
-        WriteSize(m_presented, m_written);
+        WriteSize(frame, m_written);
 }
 
 void SessionRecorder::KeyPolled(int vKey, bool down)

@@ -63,6 +63,7 @@ private:
     Size m_lastShown;
     Size m_written; // the last size written
     bool m_anyWritten = false;
+    std::uint64_t m_lastFrame = 0; // the frame of the last line written
     bool m_exited = false;
     bool m_good = true;
 };

@@ -49,10 +49,11 @@ int aquabox_js_prefers_japanese();
 void aquabox_js_start();
 void aquabox_js_title(const char* text);
 void aquabox_js_icon(int width, int height, const std::uint8_t* rgba);
-// The frame's menu bar, built popup by popup; an item with id 0 is a separator.
 // The value of the page address's parameter name (?name=VALUE) into out as UTF-8, cut to
-// size bytes with its NUL; its length, or -1 when the address has no such parameter.
+// size bytes with its NUL (nothing written for size 0); its whole length in bytes, or -1
+// when the address has no such parameter.
 int aquabox_js_url_parameter(const char* name, char* out, int size);
+// The frame's menu bar, built popup by popup; an item with id 0 is a separator.
 void aquabox_js_menu_popup(const char* text);
 void aquabox_js_menu_item(const char* text, unsigned id, const char* key);
 // The items from here on are a submenu's, shown as a group under its text in the popup,

@@ -12,9 +12,9 @@
 // the page's events delivered through the session; the page's session commands (Record
 // Session, which starts a recording from the reset scene and, chosen again, downloads it
 // as session.txt; Play Session..., a file chosen or dropped, played as --play plays it;
-// Stop Playing, enabled while a text plays; Copy Link); window.aquabox.dumpState; and the end: File > Exit or a played exit ends
-// the program, a recording that runs is downloaded, and the page says that it has ended
-// and offers to start it again; a failure (no WebGL) shows its message in the page.
+// Stop Playing, enabled while a text plays; Copy Link); window.aquabox.dumpState; and the
+// end: File > Exit or a played exit ends the program, a recording that runs is downloaded,
+// and the page says that it has ended and offers to start it again; a failure (no WebGL) shows its message in the page.
 // Leaves out: a command line, settings, and any language but Japanese and English.
 #include "framework/Backend.h"
 #include "framework/BackendCalls.h"
@@ -128,9 +128,13 @@ std::string ReadAddressOptions(AfxSharedOptions& options)
 {
     std::string problems;
     for (const char* name : {"tank", "threads"}) {
-        char value[64];
-        if (aquabox_js_url_parameter(name, value, sizeof value) < 0)
+        // Read whole, however long: a value cut short could read as another, valid one.
+        const int length = aquabox_js_url_parameter(name, nullptr, 0);
+        if (length < 0)
             continue;
+        std::string value(static_cast<std::size_t>(length) + 1, '\0');
+        aquabox_js_url_parameter(name, &value[0], length + 1);
+        value.resize(static_cast<std::size_t>(length));
         std::string problem;
         if (!AfxReadSharedOption(std::string("--") + name, value, options, problem))
             problems += (problems.empty() ? "?" : "\n?") + problem.substr(2);

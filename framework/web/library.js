@@ -19,7 +19,8 @@ mergeInto(LibraryManager.library, {
   aquabox_js_url_parameter: function (name, out, size) {
     const value = Page.urlParameter(UTF8ToString(name));
     if (value === null) return -1;
-    return stringToUTF8(value, out, size);
+    stringToUTF8(value, out, size);
+    return lengthBytesUTF8(value);
   },
   aquabox_js_menu_popup: function (text) {
     Page.addPopup(UTF8ToString(text));

@@ -1,5 +1,7 @@
 // The desktop's session recorder writes scripts that the offscreen runner reads back as
 // the same events, in the frames they belong to, under every locale.
+#include "FileText.h"
+
 #include "framework/SessionRecorder.h"
 #include "framework/System.h"
 #include "framework/Script.h"
@@ -55,15 +57,6 @@ struct Session {
     std::vector<ScriptEvent> expected;
 };
 
-std::string Text(std::FILE* f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;)
-        text.push_back(static_cast<char>(c));
-    return text;
-}
 
 using A = ScriptAction;
 
@@ -207,6 +200,13 @@ TEST(SessionRecorder, AStoppedRecordingEndsWithALineOfItsLastFrame)
              r.ViewMessage(WM_SIZE, AfxPackPair(500, 400));
          },
          "1 size 640 480\n1 size 500 400\n"},
+        {"input after the last frame, then the size under the same frame",
+         [](SessionRecorder& r) {
+             r.ViewMessage(WM_SIZE, AfxPackPair(640, 480));
+             Frame(r);
+             r.ViewMessage(WM_MOUSEMOVE, AfxPackPair(5, 7));
+         },
+         "1 size 640 480\n2 mousemove 5 7\n2 size 640 480\n"},
         {"an exit",
          [](SessionRecorder& r) {
              r.ViewMessage(WM_SIZE, AfxPackPair(640, 480));

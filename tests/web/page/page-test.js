@@ -928,11 +928,10 @@ async function copyLink(t) {
     `the link of the recording holds\n${recording}`);
 }
 
-// A file or link that cannot be read or parsed: the offscreen runner's line in a message
-// box, and nothing else changes.
 // View's tank items: one radio item per tank under the Tank group, the tank shown checked;
-// choosing one resets the scene into it, and a recording holds it. ?tank= and ?threads= are read as --tank and
-// --threads are, a wrong value shown in a message box, and the program goes on.
+// choosing one resets the scene into it, and a recording holds it. ?tank= and ?threads= are
+// read as --tank and --threads are, a wrong value shown in a message box, and the program
+// goes on.
 async function tank(t) {
   await t.start();
   let page = await t.open('?tank=1&threads=2');
@@ -967,7 +966,9 @@ async function tank(t) {
   sameDumps(await t.dump(page), await t.offscreenDump(session, frames));
   await page.close();
   for (const [query, expect] of [['?tank=6', "?tank needs a whole number from 1 to 5, not '6'"],
-    ['?threads=x', "?threads: 'x' is not a number"]]) {
+    ['?threads=x', "?threads: 'x' is not a number"],
+    // Longer than the page once read: cut short it would have read as tank 3.
+    [`?tank=${'0'.repeat(62)}3x`, `?tank: '${'0'.repeat(62)}3x' is not a number`]]) {
     page = await t.open(query, {waitFrames: 0});
     const shown = await t.messageText(page);
     check(shown === expect, `${query}: the page says ${shown}`);
@@ -978,6 +979,8 @@ async function tank(t) {
   }
 }
 
+// A file or link that cannot be read or parsed: the offscreen runner's line in a message
+// box, and nothing else changes.
 async function badFile(t) {
   await t.start();
   const bad = path.join(t.work, 'bad.txt');
