@@ -7,8 +7,9 @@
 //   the message loop -> AfxEndSession(loop's exit code)
 // and routes the session's input through this layer: the window system's messages through
 // AfxDeliverMessage, every idle call through AfxRunIdle. The view's key polls and presents
-// reach it through CWnd::GetAsyncKeyState and CWnd::SwapBuffers (Afx.h), which call the
-// system's (the backend's) functions of those names.
+// reach it through CWnd::GetAsyncKeyState and CWnd::SwapBuffers (Afx.h), which go through
+// the session (AfxSessionGetAsyncKeyState, AfxSessionSwapBuffers: a played file's keys, the
+// recording) to the backend's AfxBackend* functions.
 #pragma once
 
 #include "AfxTypes.h"

@@ -24,6 +24,7 @@
 #include "scene/FluidScene.h"
 
 #include "parallel/Workers.h"
+#include "sim/Cells.h"
 #include "sim/PairPush.h"
 
 #include <algorithm>
@@ -49,17 +50,6 @@ void ForEachParticle(int count, F f)
             f(i);
     };
     workers::ForEachPart(PartsOf(count), part);
-}
-
-// The cell along one axis of n cells, from the offset of a coordinate from the box.
-int AxisCell(float c, float lo, int n)
-{
-    const double u = (double(c) - double(lo)) * double(CELLS_PER_UNIT);
-    if (!(u >= 0.0))
-        return 0;
-    if (u >= double(n))
-        return n - 1;
-    return static_cast<int>(u);
 }
 
 // SplitMix64's finaliser: a bijection of 64-bit words whose every output bit depends on
@@ -178,7 +168,7 @@ void FluidScene::StepParticlesByCells()
     };
     workers::ForEachPart(strips, sortStrip);
 
-    // The repulsion, colour by colour.
+    // The repulsion.
     Float3* const pos = m_cellPos;
     const auto repelCell = [&](int cx, int cy, int cz) {
         const int c = (cy * nx + cx) * nz + cz;

@@ -191,7 +191,7 @@ var Page = (function () {
   function openedWith() {
     const hash = location.hash;
     if (hash.startsWith('#s=')) return readLink(hash.slice(3));
-    const play = new URLSearchParams(location.search).get('play');
+    const play = urlParameter('play');
     if (play !== null) return readSiteFile(play);
     return null;
   }

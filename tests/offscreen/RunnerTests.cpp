@@ -321,9 +321,6 @@ TEST_F(RunnerTest, ATankLineRunsOnAsAStartInThatTankWould)
                                                                             k + "\n" + shifted(kSwitch));
         const RunResult a = Run({"--tank", k, "--frames", std::to_string(kFrames), "--input", fresh, "--dump-state",
                                  Path("start" + k), "--png", Path("start" + k + ".png"), "--threads", "1"});
-        // Until the bigger tanks are built, only the default one can be made.
-        if (tank != 1 && a.status == 1 && a.err == "ﾒﾓﾘが足りないため、このﾀﾝｸを作れません\n")
-            continue;
         ASSERT_EQ(a.status, 0) << a.err;
         const RunResult b = Run({"--frames", std::to_string(kSwitch - 1 + kFrames), "--input", switched,
                                  "--dump-state", Path("switch" + k), "--png", Path("switch" + k + ".png"),

@@ -1,5 +1,7 @@
 // The options every program shares, read by one parser (aquabox's command line here; the
 // runner's tests give them to aquabox-offscreen), and the script's tank line.
+#include "FileText.h"
+
 #include "framework/CommandLine.h"
 #include "framework/Script.h"
 #include "parallel/Workers.h"
@@ -24,9 +26,7 @@ Parsed Parse(std::vector<const char*> args)
     Parsed p;
     std::FILE* err = std::tmpfile();
     p.status = AfxParseCommandLine(static_cast<int>(args.size()), args.data(), p.options, stdout, err);
-    std::rewind(err);
-    for (int c; (c = std::fgetc(err)) != EOF;)
-        p.err.push_back(static_cast<char>(c));
+    p.err = Text(err);
     std::fclose(err);
     return p;
 }

@@ -1,7 +1,7 @@
 // The big tanks' neighbour finding against a general-purpose one. For the particles of a
-// settled tank, every pair closer than the repulsion radius is found through the lattice of
-// the particle step (a counting sort into cells of side 1/8, then a scan of the 27 cells
-// around each particle's), and through nanoflann's k-d tree (built over the particles, then
+// settled tank, every pair closer than the repulsion radius is found through a lattice like
+// the particle step's (a counting sort into its cells of side 1/8, then a scan of the 27
+// cells around each particle's), and through nanoflann's k-d tree (built over the particles, then
 // one radius search a particle). Both test the same double squared distance, so both count
 // the same pairs (the counter "pairs" shows it). The whole particle step of the tank, on one
 // thread, is timed beside them.
@@ -9,6 +9,7 @@
 //   aquabox-bench-neighbours [--benchmark_filter=...]     (tanks 2 to 5)
 #include "parallel/Workers.h"
 #include "scene/FluidScene.h"
+#include "sim/Cells.h"
 
 #include <benchmark/benchmark.h>
 #include <nanoflann.hpp>
@@ -59,17 +60,16 @@ public:
     std::int64_t Pairs(const Float3* pos, int n)
     {
         for (int i = 0; i < n; ++i)
-            m_cellOf[i] = (Axis(pos[i].z, m_min.z, m_nz) * m_ny + Axis(pos[i].y, m_min.y, m_ny)) * m_nx +
-                          Axis(pos[i].x, m_min.x, m_nx);
+            m_cellOf[i] = (AxisCell(pos[i].z, m_min.z, m_nz) * m_ny + AxisCell(pos[i].y, m_min.y, m_ny)) * m_nx +
+                          AxisCell(pos[i].x, m_min.x, m_nx);
         std::fill(m_start.begin(), m_start.end(), 0);
         for (int i = 0; i < n; ++i)
             ++m_start[m_cellOf[i] + 1];
         for (std::size_t c = 1; c < m_start.size(); ++c)
             m_start[c] += m_start[c - 1];
-        std::vector<int>& next = m_next;
-        next.assign(m_start.begin(), m_start.end() - 1);
+        m_next.assign(m_start.begin(), m_start.end() - 1);
         for (int i = 0; i < n; ++i)
-            m_order[next[m_cellOf[i]]++] = i;
+            m_order[m_next[m_cellOf[i]]++] = i;
 
         std::int64_t pairs = 0;
         for (int i = 0; i < n; ++i) {
@@ -92,14 +92,6 @@ public:
     }
 
 private:
-    static int Axis(float c, float lo, int n)
-    {
-        const double u = (double(c) - double(lo)) * double(CELLS_PER_UNIT);
-        if (!(u >= 0.0))
-            return 0;
-        return u >= double(n) ? n - 1 : static_cast<int>(u);
-    }
-
     int m_nx, m_ny, m_nz;
     Float3 m_min;
     std::vector<int> m_cellOf;
