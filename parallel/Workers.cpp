@@ -138,10 +138,12 @@ private:
         t_inPart = false;
     }
 
-    // Joins the job of the word if it is still open; false if it closed first.
+    // Joins the job of the word if it is still open; false if it closed first. A later job
+    // is not joined here: the worker looks at it afresh, its place among the helpers too.
     bool Join(std::uint64_t word)
     {
-        while (word & OPEN) {
+        const std::uint32_t job = JobOf(word);
+        while ((word & OPEN) != 0 && JobOf(word) == job) {
             if (m_word.compare_exchange_weak(word, word + 1, std::memory_order_acquire, std::memory_order_relaxed))
                 return true;
         }

@@ -50,7 +50,6 @@ FluidScene::FluidScene(int tank)
 
 void FluidScene::ForgetWhatPartsWrote()
 {
-    m_nodePosHeld = false;
     m_tankDensity.Forget();
     std::fill(m_cellRowHeld.begin(), m_cellRowHeld.end(), std::uint8_t(1));
     std::fill(m_crossRowHeld.begin(), m_crossRowHeld.end(), std::uint8_t(1));

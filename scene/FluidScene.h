@@ -135,21 +135,18 @@ public:
     SceneArray<int> m_blockStripCount;
     SceneArray<int> m_stripOrder;
     SceneArray<int> m_columnOrder; // the columns in the order they are handed out
-    // Per column, the repulsion round it last ran in; the rounds count every step of every
-    // scene, so that a round's number is never an earlier one's.
+    // Per column, the repulsion round it last ran in; the rounds count every step of this
+    // scene, and Reset keeps counting, so that a round's number is never an earlier one's.
     std::unique_ptr<std::atomic<std::uint32_t>[]> m_columnDone;
     std::uint32_t m_repelRound = 0;
 
     // The density field's parts in tanks 2 to 5: room made with the scene.
     TankDensity m_tankDensity;
     // What the parts' stages of tanks 2 to 5 know of what they wrote the last time, so as
-    // to leave alone what has not changed: the node positions are those of the box
-    // m_nodePosBox (min, max) where m_nodePosHeld; per row of cells (y, z), whether the
-    // cells' normals may be other than zero, and per row of nodes, whether the crossing
-    // normals may be. Any other writer of these arrays says so (Reset, the one-thread
-    // stages): everything then may hold anything.
-    bool m_nodePosHeld = false;
-    Float3 m_nodePosBox[2] = {};
+    // to leave alone what has not changed (the density's in m_tankDensity): per row of cells
+    // (y, z), whether the cells' normals may be other than zero, and per row of nodes,
+    // whether the crossing normals may be. Any other writer of these arrays says so (Reset,
+    // the one-thread stages): everything then may hold anything.
     SceneArray<std::uint8_t> m_cellRowHeld;
     SceneArray<std::uint8_t> m_crossRowHeld;
     void ForgetWhatPartsWrote();

@@ -17,9 +17,10 @@
 // | C6 | box constraint | R5's six tests in its order, with r = h mod 10000, h the upper 32 bits of SplitMix64's finaliser (below) of the 64-bit key (s << 20) + (i << 3) + t: s the steps since seeding (0 for the first), i the particle, t the test, 0 to 5 in R5's order. The shared random source is not drawn from. |
 // | C7 | velocity | R7, every particle. |
 //
-// Every pass runs in parts fixed by the tank: blocks of particles (or slots) for the passes
-// one particle at a time, strips of columns for the sort's second pass, the columns for the
-// repulsion. The passes that touch each particle alone are run together, a particle at a
+// Every pass but two short ones (the sort's running sum over the strips, the order the
+// columns are handed out in) runs in parts fixed by the tank: blocks of particles (or slots)
+// for the passes one particle at a time, strips of columns for the sort's second pass, the
+// columns for the repulsion. The passes that touch each particle alone are run together, a particle at a
 // time: C2 with C3's cells, and C6 and C7 with the return to index order.
 #include "scene/FluidScene.h"
 
@@ -210,24 +211,15 @@ void FluidScene::StepParticlesByCells()
     const int heavy = 3 * n / (nx * ny);
     int* const columns = m_columnOrder;
     int total = 0;
-    for (int ry = 0; ry < COLOURS; ++ry) {
-        for (int rx = 0; rx < COLOURS; ++rx) {
-            int first = total;
-            for (int cy = ry; cy < ny; cy += COLOURS)
-                for (int cx = rx; cx < nx; cx += COLOURS) {
-                    const int column = cy * nx + cx;
-                    if (start[(column + 1) * nz] - start[column * nz] > heavy)
-                        columns[first++] = column;
-                }
-            for (int cy = ry; cy < ny; cy += COLOURS)
-                for (int cx = rx; cx < nx; cx += COLOURS) {
-                    const int column = cy * nx + cx;
-                    if (start[(column + 1) * nz] - start[column * nz] <= heavy)
-                        columns[first++] = column;
-                }
-            total = first;
-        }
-    }
+    for (int ry = 0; ry < COLOURS; ++ry)
+        for (int rx = 0; rx < COLOURS; ++rx)
+            for (const bool heavyPass : {true, false})
+                for (int cy = ry; cy < ny; cy += COLOURS)
+                    for (int cx = rx; cx < nx; cx += COLOURS) {
+                        const int column = cy * nx + cx;
+                        if ((start[(column + 1) * nz] - start[column * nz] > heavy) == heavyPass)
+                            columns[total++] = column;
+                    }
     const std::uint32_t round = ++m_repelRound;
     std::atomic<std::uint32_t>* const done = m_columnDone.get();
     auto column = [&](int p) {

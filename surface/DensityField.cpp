@@ -6,7 +6,6 @@
 #include "view/SimdLevel.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -228,16 +227,9 @@ void FluidScene::BuildDensityField()
     if (SharesWork()) {
         const DensityConstants k = {m_nodeSpacingXZ, m_nodeSpacingY, m_nodeSpacingXZ,
                                     m_windowScaleXZ, m_windowScaleY, m_windowScaleXZ};
-        // The node positions depend on the box alone: written again only when it moved.
-        const bool held = m_nodePosHeld && std::memcmp(&m_nodePosBox[0], &m_boxMin, sizeof(Float3)) == 0 &&
-                          std::memcmp(&m_nodePosBox[1], &m_boxMax, sizeof(Float3)) == 0;
-        m_tankDensity.Build(k, m_boxMin, m_boxMax, m_pos, m_density, m_nodePos, held);
-        m_nodePosHeld = true;
-        m_nodePosBox[0] = m_boxMin;
-        m_nodePosBox[1] = m_boxMax;
+        m_tankDensity.Build(k, m_boxMin, m_boxMax, m_pos, m_density, m_nodePos);
         return;
     }
-    m_nodePosHeld = false;
     m_tankDensity.Forget();
     WithGrid([&](auto g) {
         const float rx = m_boxMax.x - m_boxMin.x;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -145,7 +144,6 @@ void FluidScene::ComputeNodeNormals()
         return;
     }
     WithGrid([&](auto g) {
-        // Plain pointers, read once: a copy of a row may alias anything.
         NodeNormalsOfLayers(g, EdgeArraysOf(*this), m_density, m_nodeNormal, 0, g.nz - 1, nullptr);
     });
     std::fill(m_cellRowHeld.begin(), m_cellRowHeld.end(), std::uint8_t(1));

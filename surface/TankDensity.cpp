@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -143,12 +144,20 @@ void TankDensity::Make(int nx, int ny, int nz, int particles)
 
 void TankDensity::Forget()
 {
+    m_positionsHeld = false;
     std::fill(m_partHeld.begin(), m_partHeld.end(), 1);
 }
 
 void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const Float3& boxMax, const Float3* pos,
-                        float* density, Float3* nodePos, bool positionsHeld)
+                        float* density, Float3* nodePos)
 {
+    // The node positions depend on the box alone: written again only when it moved.
+    const bool positionsHeld = m_positionsHeld &&
+                               std::memcmp(&m_positionsBox[0], &boxMin, sizeof(Float3)) == 0 &&
+                               std::memcmp(&m_positionsBox[1], &boxMax, sizeof(Float3)) == 0;
+    m_positionsHeld = true;
+    m_positionsBox[0] = boxMin;
+    m_positionsBox[1] = boxMax;
     const float rx = boxMax.x - boxMin.x;
     const float ry = boxMax.y - boxMin.y;
     const float rz = boxMax.z - boxMin.z;
@@ -210,9 +219,6 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
         const int y1 = slab.y1 < m_ny ? slab.y1 : m_ny;
         const int z1 = slab.z1 < m_nz ? slab.z1 : m_nz;
         const Listed* list = m_lists.data() + std::size_t(g) * std::size_t(m_particles);
-        bool takes = false;
-        for (int k = 0; k < m_listCounts[g] && !takes; ++k)
-            takes = list[k].y0 < y1 && list[k].y1 > slab.y0;
         for (int z = slab.z0; z < z1; ++z) {
             if (m_partHeld[part]) {
                 float* rows = density + z * stepZ + slab.y0 * stepY;
@@ -228,13 +234,12 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
                     row[x] = {ax[x], py, pz};
             }
         }
-        m_partHeld[part] = takes;
-        if (!takes)
-            return;
+        bool takes = false;
         Window w;
         for (int k = 0; k < m_listCounts[g]; ++k) {
             if (list[k].y0 >= y1 || list[k].y1 <= slab.y0)
                 continue;
+            takes = true;
             const Float3& p = pos[list[k].particle];
             find(p, w);
             const Clip c = {w.y0 > slab.y0 ? w.y0 : slab.y0, w.y1 < y1 ? w.y1 : y1, w.z0 > slab.z0 ? w.z0 : slab.z0,
@@ -253,6 +258,7 @@ void TankDensity::Build(const DensityConstants& k, const Float3& boxMin, const F
             }
             add(density, stepY, stepZ, w, c);
         }
+        m_partHeld[part] = takes;
     };
     workers::ForEachPart(m_layers * bands, nodes);
 }

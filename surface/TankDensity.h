@@ -8,8 +8,9 @@
 // particles; each pair of layers then lists, in index order, the particles whose
 // windows meet it; each part zeroes its nodes, writes their positions, and adds the listed
 // particles' terms to them, finding each window and its squared distances again from the
-// particle's position (the same arithmetic every time). A node belongs to one part, which adds its particles in index order: every node
-// sums its terms in the order of the one-thread rule, on any number of threads.
+// particle's position (the same arithmetic every time). A node belongs to one part, which
+// adds its particles in index order: every node sums its terms in the order of the
+// one-thread rule, on any number of threads.
 #pragma once
 
 #include "scene/Scene.h"
@@ -28,13 +29,13 @@ public:
     // Room for a grid of nx x ny x nz nodes and `particles` particles. Throws std::bad_alloc.
     void Make(int nx, int ny, int nz, int particles);
 
-    // Writes every node's position and density. Where `positionsHeld`, nodePos holds the
-    // positions of this box already and is left as it is. The density of a part that took no
-    // terms the last time and takes none now is zero already and left as it is: the arrays
-    // must hold what the last call wrote, or Forget() be called first.
+    // Writes every node's position and density. The positions of the box of the last call
+    // are left as they are, and so is the density of a part that took no terms the last time
+    // and takes none now (zero already): the arrays must hold what the last call wrote, or
+    // Forget() be called first.
     void Build(const DensityConstants& k, const Float3& boxMin, const Float3& boxMax, const Float3* pos,
-               float* density, Float3* nodePos, bool positionsHeld = false);
-    // The density array may hold anything now (another stage wrote it, or it was cleared).
+               float* density, Float3* nodePos);
+    // The arrays may hold anything now (another stage wrote them, or they were cleared).
     void Forget();
 
     // One particle's window ([lo, hi) per axis) and its squared distances to the window's
@@ -70,4 +71,7 @@ private:
     // Per part: its nodes' density may be other than zero (it took terms the last time, or
     // the array was written elsewhere).
     std::vector<unsigned char> m_partHeld;
+    // The box whose node positions the last call wrote, where positionsHeld.
+    bool m_positionsHeld = false;
+    Float3 m_positionsBox[2] = {};
 };

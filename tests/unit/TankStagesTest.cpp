@@ -181,22 +181,22 @@ TEST_F(TankStagesTest, DensityBuiltAgainOverItsOwnArraysGivesTheBitsOfAFreshOne)
     tank.Make(GRID_NX, GRID_NY, GRID_NZ, PARTICLE_COUNT);
     std::vector<float> density(GRID_NODES, -1.0f);
     std::vector<Float3> nodePos(GRID_NODES);
-    const auto check = [&](const char* what, bool boxStayed) {
+    const auto check = [&](const char* what) {
         view->BuildDensityField();
-        tank.Build(DEFAULT_CONSTANTS, s.m_boxMin, s.m_boxMax, s.m_pos, density.data(), nodePos.data(), boxStayed);
+        tank.Build(DEFAULT_CONSTANTS, s.m_boxMin, s.m_boxMax, s.m_pos, density.data(), nodePos.data());
         EXPECT_TRUE(SameBytes(density, static_cast<const float*>(s.m_density))) << what;
         EXPECT_TRUE(SameBytes(nodePos, static_cast<const Float3*>(s.m_nodePos))) << what;
     };
-    check("the first build", false);
+    check("the first build");
     for (int i = 0; i < 40; ++i)
         s.m_pos[i] = {0.9f - 0.01f * float(i), 0.4f, 0.95f};
-    check("particles moved to the top corner", true);
+    check("particles moved to the top corner");
     s.m_boxMin = {-1.02f, -0.5f, -0.97f};
     s.m_boxMax = {0.98f, 0.5f, 1.03f};
-    check("the box moved", false);
+    check("the box moved");
     for (int i = 0; i < PARTICLE_COUNT; ++i)
         s.m_pos[i].z = -0.9f;
-    check("every particle on the floor", true);
+    check("every particle on the floor");
 }
 
 } // namespace

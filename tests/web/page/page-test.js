@@ -968,7 +968,7 @@ async function tank(t) {
   for (const [query, expect] of [['?tank=6', "?tank needs a whole number from 1 to 5, not '6'"],
     ['?threads=x', "?threads: 'x' is not a number"],
     // Longer than the page once read: cut short it would have read as tank 3.
-    [`?tank=${'0'.repeat(62)}3x`, `?tank: '${'0'.repeat(62)}3x' is not a number`]]) {
+    [`?tank=${'0'.repeat(62)}3x`, `?tank: '${'0'.repeat(40)}…' is not a number`]]) {
     page = await t.open(query, {waitFrames: 0});
     const shown = await t.messageText(page);
     check(shown === expect, `${query}: the page says ${shown}`);
